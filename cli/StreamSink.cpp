@@ -1,0 +1,52 @@
+#include "StreamSink.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+StreamSink::StreamSink(int fd, std::string target, std::size_t chunk)
+    : fd_(fd), target_(std::move(target)), buffer_(new char[chunk]), capacity_(chunk)
+{
+}
+
+void StreamSink::Begin(uint64_t) {}
+
+void StreamSink::Append(const char* data, std::size_t size)
+{
+    if (size <= capacity_ - used_) {
+        std::memcpy(buffer_.get() + used_, data, size);
+        used_ += size;
+        return;
+    }
+    Flush();
+    if (size >= capacity_) {
+        WriteAll(data, size);
+        return;
+    }
+    std::memcpy(buffer_.get(), data, size);
+    used_ = size;
+}
+
+void StreamSink::Flush()
+{
+    // Emptied first, so a failed write is never retried with the same bytes.
+    std::size_t pending = used_;
+    used_ = 0;
+    WriteAll(buffer_.get(), pending);
+}
+
+void StreamSink::WriteAll(const char* data, std::size_t size)
+{
+    while (size > 0) {
+        ssize_t written = ::write(fd_, data, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            throw std::system_error(errno, std::generic_category(), "cannot write to " + target_);
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "SeriesGenerator.h"
+
+// Streams the generated list to a file descriptor in large chunks, so no list is
+// ever held whole. Every failed write throws std::system_error naming `target`;
+// nothing is dropped silently.
+class StreamSink : public SeriesSink {
+public:
+    static constexpr std::size_t kDefaultChunk = std::size_t{1} << 18;
+
+    // `fd` stays owned by the caller.
+    StreamSink(int fd, std::string target, std::size_t chunk = kDefaultChunk);
+
+    // Streaming takes a list of any size.
+    void Begin(uint64_t totalBytes) override;
+    void Append(const char* data, std::size_t size) override;
+    // Writes what is still buffered.
+    void Flush();
+
+private:
+    void WriteAll(const char* data, std::size_t size);
+
+    int fd_;
+    std::string target_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_;
+    std::size_t used_ = 0;
+};
