@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,11 @@ struct ListCase {
     std::string expected;
 };
 
+void PrintTo(const ListCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class GenListTest : public testing::TestWithParam<ListCase> {};
 
 TEST_P(GenListTest, PrintsTheList)
@@ -70,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--start", "0", "--count", "3", "--prefix", "D", "--pad", "zero", "--digits", "3"},
                  "D000\r\nD001\r\nD002\r\n"},
         ListCase{"DefaultsAreTenValuesStepOne", {"--start", "5"}, LineRange(5, 14, Decimal)},
+        ListCase{"NegativeDecimalStart", {"--start", "-5", "--count", "2"}, Lines({"-5", "-4"})},
         ListCase{"Octal", {"--radix", "8", "--start", "17", "--count", "3"}, Lines({"17", "20", "21"})},
         ListCase{"OctalStartSkipsNonDigitsButKeepsTheirPlace",
                  {"--radix", "8", "--start", "18", "--count", "1"},
@@ -119,6 +126,11 @@ struct FailCase {
     int exitCode;
     std::string message;
 };
+
+void PrintTo(const FailCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class GenFailTest : public testing::TestWithParam<FailCase> {};
 
