@@ -1,0 +1,72 @@
+#include "LastSettingsFile.h"
+
+#include <array>
+
+#include "FileBytes.h"
+#include "SettingsLines.h"
+
+namespace {
+
+using V = SCREEN_VALUES;
+namespace N = LineNames;
+
+// Each flag line comes right before its text line, and Padding before Digits.
+constexpr std::array<SettingsLine<V>, 14> kLines = {
+    Line(N::Radix, &V::ScrRadix),
+    Line(N::StartNo, &V::ScrStartNo),
+    Line(N::Count, &V::ScrCount),
+    Line(N::Increment, &V::ScrIncrement),
+    Line(N::Prefix, &V::ScrPrefixOn),
+    Line(N::PrefixStr, &V::ScrPrefix),
+    Line(N::Suffix, &V::ScrSuffixOn),
+    Line(N::SuffixStr, &V::ScrSuffix),
+    Line(N::Padding, &V::ScrPadding),
+    Line(N::Digits, &V::ScrDigits),
+    Line(N::SubAddEnable, &V::ScrSubAddOn),
+    Line(N::SubAddPadding, &V::ScrSubAddPadding),
+    Line(N::SubAddDelimiter, &V::ScrSubAddDelimiter),
+    Line(N::SubAddCount, &V::ScrSubAddCount),
+};
+
+}  // namespace
+
+bool FormatLastSettings(const SCREEN_VALUES& values, std::string& bytes)
+{
+    LineWriter writer(LineWriter::NullRule::BlankAsNull);
+    for (const auto& line : kLines) {
+        if (!WriteSettingsLine(writer, line, values, 0))
+            return false;
+    }
+    bytes = writer.Bytes();
+    return true;
+}
+
+int ParseLastSettings(std::string_view bytes, SCREEN_VALUES& values, MessageSink& sink)
+{
+    TokenReader reader(bytes);
+    for (const auto& line : kLines) {
+        if (!ReadSettingsLine(reader, line, values)) {
+            sink.ShowMessage(LineFailureMessage(line.name.name));
+            return -1;
+        }
+    }
+    return 1;
+}
+
+int SaveLastSettings(const std::string& path, const SCREEN_VALUES& values, MessageSink& sink)
+{
+    std::string bytes;
+    if (!FormatLastSettings(values, bytes)) {
+        ShowSaveFailure(path, sink);
+        return -1;
+    }
+    return ReplaceFileBytes(path, bytes, sink) ? 1 : -1;
+}
+
+int ReadLastSettings(const std::string& path, SCREEN_VALUES& values, MessageSink& sink)
+{
+    std::string bytes;
+    if (!ReadFileBytes(path, bytes, sink))
+        return -1;
+    return ParseLastSettings(bytes, values, sink);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "MessageSink.h"
+#include "ScreenValues.h"
+
+// setting.dat: the fourteen screen values that describe a series (all but StoreIndex),
+// one "key: value" line each, in code page 932 with CR LF line ends.
+
+// Writes the file; the window brings the values up to date from its controls first.
+// Returns 1, or -1 after showing "ﾌｧｲﾙを開けません。(保存)\n -> " and the path when the
+// file cannot be written. A failed write leaves the earlier file whole. A text that code
+// page 932 cannot hold (the window's edits never let one in) is refused the same way.
+int SaveLastSettings(const std::string& path, const SCREEN_VALUES& values, MessageSink& sink);
+
+// Reads the file into `values`, each value stored as soon as its line is read. Returns 1
+// when all fourteen were read; -1 after showing the open message or the message of the
+// first line that cannot be read, the values before that line keeping what was read.
+int ReadLastSettings(const std::string& path, SCREEN_VALUES& values, MessageSink& sink);
+
+// The two halves above, on bytes. FormatLastSettings is false when a text has a
+// character that code page 932 lacks.
+bool FormatLastSettings(const SCREEN_VALUES& values, std::string& bytes);
+int ParseLastSettings(std::string_view bytes, SCREEN_VALUES& values, MessageSink& sink);

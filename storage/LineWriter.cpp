@@ -1,0 +1,31 @@
+#include "LineWriter.h"
+
+#include "Cp932.h"
+#include "IntegerText.h"
+
+void LineWriter::Line(std::string_view key, std::string_view value)
+{
+    bytes_.append(key);
+    bytes_.append(": ");
+    bytes_.append(value);
+    bytes_.append("\r\n");
+}
+
+void LineWriter::Integer(std::string_view key, int32_t value)
+{
+    Line(key, IntToStr(value));
+}
+
+bool LineWriter::Text(std::string_view key, std::string_view utf8)
+{
+    const bool asNull = rule_ == NullRule::BlankAsNull ? Trim(utf8).empty() : utf8.empty();
+    if (asNull) {
+        Line(key, "NULL");
+        return true;
+    }
+    std::string cp932;
+    if (!Utf8ToCp932(utf8, cp932))
+        return false;
+    Line(key, cp932);
+    return true;
+}

@@ -1,0 +1,126 @@
+#include "SlotFile.h"
+
+#include <algorithm>
+
+#include "Cp932.h"
+#include "FileBytes.h"
+#include "IntegerText.h"
+#include "SettingsLines.h"
+
+namespace {
+
+using S = SERIES_SETTING;
+namespace N = LineNames;
+
+// The Prefix and Suffix lines only repeat whether the text is empty.
+constexpr std::array<SettingsLine<S>, 15> kBlock = {
+    IndexLine<S>(N::No),
+    Line(N::Radix, &S::Radix),
+    Line(N::StartNo, &S::Start_No),
+    Line(N::Count, &S::Count),
+    Line(N::Increment, &S::Increment),
+    Line(N::Prefix, &S::Prefix_Str, LineKind::TextPresent),
+    Line(N::PrefixStr, &S::Prefix_Str),
+    Line(N::Suffix, &S::Suffix_Str, LineKind::TextPresent),
+    Line(N::SuffixStr, &S::Suffix_Str),
+    Line(N::Padding, &S::Padding),
+    Line(N::Digits, &S::Digits),
+    Line(N::SubAddEnable, &S::SubAdd_Enable),
+    Line(N::SubAddPadding, &S::SubAdd_Padding),
+    Line(N::SubAddDelimiter, &S::SubAdd_Delimiter),
+    Line(N::SubAddCount, &S::SubAdd_Count),
+};
+
+constexpr std::string_view kDataCount = "DataCount";
+constexpr int32_t kMaxBlocks = static_cast<int32_t>(std::tuple_size_v<SlotArray>);
+// The Windows program holds each token in a 64-byte buffer.
+constexpr std::size_t kMaxTokenBytes = 63;
+
+// Why a text would not come back from the file as it is, or empty. The empty text is
+// written as "NULL" and comes back.
+std::string_view ReadBackProblem(const std::string& utf8)
+{
+    if (std::any_of(utf8.begin(), utf8.end(), IsTokenSpace))
+        return "空白を含む";
+    if (utf8 == "NULL")
+        return "\"NULL\"である";
+    std::string cp932;
+    if (Utf8ToCp932(utf8, cp932) && cp932.size() > kMaxTokenBytes)
+        return "63ﾊﾞｲﾄを超える";
+    return {};
+}
+
+}  // namespace
+
+std::string UnreadableSlotText(const SlotArray& slots)
+{
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        for (const auto& line : kBlock) {
+            if (line.kind != LineKind::Text)
+                continue;
+            const std::string_view problem = ReadBackProblem(slots[k].*line.text);
+            if (!problem.empty()) {
+                return "No." + IntToStr(static_cast<int64_t>(k) + 1) + "の'" + std::string(line.name.name) + "'は" +
+                       std::string(problem) + "ため、ﾌｧｲﾙに保存できません。";
+            }
+        }
+    }
+    return {};
+}
+
+bool FormatSlotFile(const SlotArray& slots, std::string& bytes)
+{
+    LineWriter writer(LineWriter::NullRule::EmptyOnly);
+    writer.Integer(kDataCount, kMaxBlocks);
+    for (int32_t k = 0; k < kMaxBlocks; ++k) {
+        for (const auto& line : kBlock) {
+            if (!WriteSettingsLine(writer, line, slots[static_cast<std::size_t>(k)], k))
+                return false;
+        }
+    }
+    bytes = writer.Bytes();
+    return true;
+}
+
+int ParseSlotFile(std::string_view bytes, SlotArray& slots, MessageSink& sink)
+{
+    TokenReader reader(bytes);
+    int32_t blocks = 0;
+    if (!reader.ReadIntegerLine(blocks)) {
+        sink.ShowMessage("'ﾃﾞｰﾀ数'読出異常です。");
+        return -1;
+    }
+    blocks = std::clamp(blocks, 0, kMaxBlocks);
+    for (int32_t k = 0; k < blocks; ++k) {
+        for (const auto& line : kBlock) {
+            if (!ReadSettingsLine(reader, line, slots[static_cast<std::size_t>(k)])) {
+                sink.ShowMessage(LineFailureMessage(line.name.name) + " (No." + IntToStr(k) + ")");
+                return -1;
+            }
+        }
+    }
+    return 1;
+}
+
+int SaveSlotFile(const std::string& path, const SlotArray& slots, MessageSink& sink)
+{
+    const std::string refusal = UnreadableSlotText(slots);
+    if (!refusal.empty()) {
+        sink.ShowMessage(refusal);
+        return -1;
+    }
+    std::string bytes;
+    if (!FormatSlotFile(slots, bytes)) {
+        ShowSaveFailure(path, sink);
+        return -1;
+    }
+    return ReplaceFileBytes(path, bytes, sink) ? 1 : -1;
+}
+
+int LoadSlotFile(const std::string& path, SlotArray& slots, MessageSink& sink)
+{
+    std::string bytes;
+    if (!ReadFileBytes(path, bytes, sink))
+        return -1;
+    return ParseSlotFile(bytes, slots, sink);
+}

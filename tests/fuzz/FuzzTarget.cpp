@@ -1,0 +1,18 @@
+// One libFuzzer entry for both setting-file parsers; the build picks the parser with
+// KUIRETTO_FUZZ_CHECK.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "ParserChecks.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string problem = KUIRETTO_FUZZ_CHECK(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (!problem.empty()) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        std::abort();
+    }
+    return 0;
+}

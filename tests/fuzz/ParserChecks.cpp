@@ -1,0 +1,213 @@
+#include "ParserChecks.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "Cp932.h"
+#include "IntegerText.h"
+#include "LastSettingsFile.h"
+#include "RecordingSink.h"
+#include "SlotFile.h"
+
+namespace {
+
+// The reader's field names, line by line.
+constexpr std::array<std::string_view, 14> kScreenNames = {
+    "基数ﾀｲﾌﾟ", "開始番号", "ｶｳﾝﾄ", "増分量", "ﾌﾟﾚﾌｨｯｸｽ有効", "ﾌﾟﾚﾌｨｯｸｽ", "ｻﾌｨｯｸｽ有効",
+    "ｻﾌｨｯｸｽ", "ﾊﾟﾃﾞｨﾝｸﾞﾀｲﾌﾟ", "ﾊﾟﾃﾞｨﾝｸﾞ桁数", "ｻﾌﾞｱﾄﾞﾚｽ有効", "ｻﾌﾞｱﾄﾞﾚｽ 桁埋め",
+    "ｻﾌﾞｱﾄﾞﾚｽ 区切り文字", "ｻﾌﾞｱﾄﾞﾚｽ ｶｳﾝﾄ"};
+constexpr std::array<std::string_view, 15> kSlotNames = {
+    "ﾃﾞｰﾀNo", "基数ﾀｲﾌﾟ", "開始番号", "ｶｳﾝﾄ", "増分量", "ﾌﾟﾚﾌｨｯｸｽ有効", "ﾌﾟﾚﾌｨｯｸｽ", "ｻﾌｨｯｸｽ有効",
+    "ｻﾌｨｯｸｽ", "ﾊﾟﾃﾞｨﾝｸﾞﾀｲﾌﾟ", "ﾊﾟﾃﾞｨﾝｸﾞ桁数", "ｻﾌﾞｱﾄﾞﾚｽ有効", "ｻﾌﾞｱﾄﾞﾚｽ 桁埋め",
+    "ｻﾌﾞｱﾄﾞﾚｽ 区切り文字", "ｻﾌﾞｱﾄﾞﾚｽ ｶｳﾝﾄ"};
+
+std::string LineMessage(std::string_view name)
+{
+    return "'" + std::string(name) + "'ﾊﾟﾗﾒｰﾀ読出異常です。";
+}
+
+template <class Record>
+using SameField = std::function<bool(const Record&, const Record&)>;
+
+#define SAME(Record, field) [](const Record& a, const Record& b) { return a.field == b.field; }
+
+// Whether each line's field is equal in two records, in the order of the lines; the
+// lines that fill no field compare nothing.
+const std::array<SameField<SCREEN_VALUES>, 14> kScreenFields = {
+    SAME(SCREEN_VALUES, ScrRadix),    SAME(SCREEN_VALUES, ScrStartNo),      SAME(SCREEN_VALUES, ScrCount),
+    SAME(SCREEN_VALUES, ScrIncrement), SAME(SCREEN_VALUES, ScrPrefixOn),    SAME(SCREEN_VALUES, ScrPrefix),
+    SAME(SCREEN_VALUES, ScrSuffixOn), SAME(SCREEN_VALUES, ScrSuffix),       SAME(SCREEN_VALUES, ScrPadding),
+    SAME(SCREEN_VALUES, ScrDigits),   SAME(SCREEN_VALUES, ScrSubAddOn),     SAME(SCREEN_VALUES, ScrSubAddPadding),
+    SAME(SCREEN_VALUES, ScrSubAddDelimiter), SAME(SCREEN_VALUES, ScrSubAddCount)};
+const SameField<SERIES_SETTING> kNothing = [](const SERIES_SETTING&, const SERIES_SETTING&) { return true; };
+const std::array<SameField<SERIES_SETTING>, 15> kSlotFields = {
+    kNothing,                                  SAME(SERIES_SETTING, Radix),
+    SAME(SERIES_SETTING, Start_No),            SAME(SERIES_SETTING, Count),
+    SAME(SERIES_SETTING, Increment),           kNothing,
+    SAME(SERIES_SETTING, Prefix_Str),          kNothing,
+    SAME(SERIES_SETTING, Suffix_Str),          SAME(SERIES_SETTING, Padding),
+    SAME(SERIES_SETTING, Digits),              SAME(SERIES_SETTING, SubAdd_Enable),
+    SAME(SERIES_SETTING, SubAdd_Padding),      SAME(SERIES_SETTING, SubAdd_Delimiter),
+    SAME(SERIES_SETTING, SubAdd_Count)};
+
+#undef SAME
+
+// Values no input is likely to hold, so that a field the parser should not touch shows.
+SCREEN_VALUES ScreenStart()
+{
+    SCREEN_VALUES v = DefaultScreenValues();
+    v.StoreIndex = 7;
+    v.ScrCount = 424242;
+    v.ScrPrefix = "前の値";
+    v.ScrSubAddPadding = true;
+    return v;
+}
+
+SlotArray SlotsStart()
+{
+    SlotArray slots;
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        slots[k].Radix = static_cast<int32_t>(k) + 100;
+        slots[k].Prefix_Str = "前" + IntToStr(static_cast<int64_t>(k));
+        slots[k].SubAdd_Padding = true;
+    }
+    return slots;
+}
+
+std::string TextProblem(const std::string& text)
+{
+    if (!CanEncodeCp932(text))
+        return "a text is not code page 932";
+    const auto bad = [](char c) { return c == '\0' || c == ' ' || (c >= '\t' && c <= '\r'); };
+    if (std::any_of(text.begin(), text.end(), bad))
+        return "a text holds white space or NUL";
+    if (text == "NULL")
+        return "a text reads NULL";
+    return {};
+}
+
+// The message's line among `names` (with the slot file's " (No.k)" already removed),
+// or -1.
+template <std::size_t N>
+int LineOf(const std::string& message, const std::array<std::string_view, N>& names)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (message == LineMessage(names[i]))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// The result and messages agree, and there is a line to blame for a failure.
+std::string ResultProblem(int result, const RecordingSink& sink)
+{
+    if (result == 1)
+        return sink.messages.empty() ? "" : "a message on success";
+    if (result != -1)
+        return "a result other than 1 and -1";
+    return sink.messages.size() == 1 ? "" : "not one message on failure";
+}
+
+// The last-settings writer writes "NULL" for a text that Trim leaves empty.
+SCREEN_VALUES AsWritten(SCREEN_VALUES v)
+{
+    for (std::string* text : {&v.ScrPrefix, &v.ScrSuffix, &v.ScrSubAddDelimiter}) {
+        if (Trim(*text).empty())
+            text->clear();
+    }
+    return v;
+}
+
+}  // namespace
+
+std::string CheckLastSettingsParser(std::string_view bytes)
+{
+    const SCREEN_VALUES start = ScreenStart();
+    SCREEN_VALUES values = start;
+    RecordingSink sink;
+    const int result = ParseLastSettings(bytes, values, sink);
+    if (std::string problem = ResultProblem(result, sink); !problem.empty())
+        return problem;
+    if (values.StoreIndex != start.StoreIndex)
+        return "StoreIndex changed";
+    if (result == -1) {
+        const int failed = LineOf(sink.messages[0], kScreenNames);
+        if (failed < 0)
+            return "unknown message: " + sink.messages[0];
+        for (std::size_t i = static_cast<std::size_t>(failed) + 1; i < kScreenFields.size(); ++i) {
+            if (!kScreenFields[i](values, start))
+                return "a field after the failed line changed";
+        }
+    }
+    for (const std::string* text : {&values.ScrPrefix, &values.ScrSuffix, &values.ScrSubAddDelimiter}) {
+        if (std::string problem = TextProblem(*text); !problem.empty())
+            return problem;
+    }
+
+    std::string written;
+    if (!FormatLastSettings(values, written))
+        return "what was read cannot be written";
+    SCREEN_VALUES again = start;
+    RecordingSink againSink;
+    if (ParseLastSettings(written, again, againSink) != 1)
+        return "what was written does not read: " + (againSink.messages.empty() ? "" : againSink.messages[0]);
+    if (again != AsWritten(values))
+        return "what was written reads back otherwise";
+    return {};
+}
+
+std::string CheckSlotFileParser(std::string_view bytes)
+{
+    const SlotArray start = SlotsStart();
+    SlotArray slots = start;
+    RecordingSink sink;
+    const int result = ParseSlotFile(bytes, slots, sink);
+    if (std::string problem = ResultProblem(result, sink); !problem.empty())
+        return problem;
+
+    // The first slot and line that must still hold their old values.
+    std::size_t untouchedSlot = slots.size();
+    std::size_t untouchedLine = 0;
+    if (result == -1) {
+        const std::string& message = sink.messages[0];
+        if (message == "'ﾃﾞｰﾀ数'読出異常です。") {
+            untouchedSlot = 0;
+        } else {
+            const std::size_t open = message.rfind(" (No.");
+            if (open == std::string::npos || message.back() != ')')
+                return "unknown message: " + message;
+            const std::string number = message.substr(open + 5, message.size() - open - 6);
+            const int block = StrToIntDef(number, -1);
+            const int failed = LineOf(message.substr(0, open), kSlotNames);
+            if (block < 0 || block > 9 || IntToStr(block) != number || failed < 0)
+                return "unknown message: " + message;
+            untouchedSlot = static_cast<std::size_t>(block);
+            untouchedLine = static_cast<std::size_t>(failed) + 1;
+        }
+    }
+    for (std::size_t k = untouchedSlot; k < slots.size(); ++k) {
+        for (std::size_t i = k == untouchedSlot ? untouchedLine : 0; i < kSlotFields.size(); ++i) {
+            if (!kSlotFields[i](slots[k], start[k]))
+                return "a field after the failed line changed";
+        }
+    }
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        for (const std::string* text : {&slots[k].Prefix_Str, &slots[k].Suffix_Str, &slots[k].SubAdd_Delimiter}) {
+            if (std::string problem = TextProblem(*text); !problem.empty())
+                return problem;
+        }
+    }
+
+    std::string written;
+    if (!FormatSlotFile(slots, written))
+        return "what was read cannot be written";
+    SlotArray again = SlotsStart();
+    RecordingSink againSink;
+    if (ParseSlotFile(written, again, againSink) != 1)
+        return "what was written does not read: " + (againSink.messages.empty() ? "" : againSink.messages[0]);
+    if (again != slots)
+        return "what was written reads back otherwise";
+    return {};
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Runs any bytes through a setting-file parser and checks what must hold for every
+// input: a result of 1 without a message or -1 with exactly one of the reader's
+// messages; nothing after the failed line changed; every text read is code page 932
+// without white space; and what was read, written out and read again, comes back the
+// same. Returns the first thing that does not hold, or the empty text.
+std::string CheckLastSettingsParser(std::string_view bytes);
+std::string CheckSlotFileParser(std::string_view bytes);

@@ -1,0 +1,339 @@
+#include "LastSettingsFile.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "Printers.h"
+#include "RecordingSink.h"
+#include "TempFolder.h"
+#include "TextEdits.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Values unlike any fixture's, so that every field a read does not reach shows.
+SCREEN_VALUES Before()
+{
+    SCREEN_VALUES v;
+    v.StoreIndex = 6;
+    v.ScrRadix = 2;
+    v.ScrStartNo = 77;
+    v.ScrCount = 5;
+    v.ScrIncrement = 3;
+    v.ScrPrefixOn = false;
+    v.ScrPrefix = "前";
+    v.ScrSuffixOn = true;
+    v.ScrSuffix = "後";
+    v.ScrPadding = 1;
+    v.ScrDigits = 8;
+    v.ScrSubAddOn = true;
+    v.ScrSubAddPadding = true;
+    v.ScrSubAddDelimiter = "::";
+    v.ScrSubAddCount = 4;
+    return v;
+}
+
+// setting_first_start.dat, read over `v`.
+void FirstStart(SCREEN_VALUES& v)
+{
+    v.ScrRadix = 1;
+    v.ScrStartNo = 0;
+    v.ScrCount = 10;
+    v.ScrIncrement = 1;
+    v.ScrPrefixOn = true;
+    v.ScrPrefix = "D";
+    v.ScrSuffixOn = false;
+    v.ScrSuffix = "";
+    v.ScrPadding = 0;
+    v.ScrDigits = 3;
+    v.ScrSubAddOn = false;
+    v.ScrSubAddPadding = false;
+    v.ScrSubAddDelimiter = ".";
+    v.ScrSubAddCount = 16;
+}
+
+// setting_kana.dat.
+SCREEN_VALUES Kana()
+{
+    SCREEN_VALUES v;
+    v.ScrRadix = 2;
+    v.ScrStartNo = -1;
+    v.ScrCount = 99999;
+    v.ScrIncrement = -5;
+    v.ScrPrefixOn = true;
+    v.ScrPrefix = "ﾃﾞｰﾀ";
+    v.ScrSuffixOn = false;
+    v.ScrSuffix = "番地";
+    v.ScrPadding = 2;
+    v.ScrDigits = 5;
+    v.ScrSubAddOn = true;
+    v.ScrSubAddPadding = true;
+    v.ScrSubAddDelimiter = "ｰ";
+    v.ScrSubAddCount = 999;
+    return v;
+}
+
+std::string LineMessage(const std::string& name)
+{
+    return "'" + name + "'ﾊﾟﾗﾒｰﾀ読出異常です。";
+}
+
+using Edit = std::function<void(SCREEN_VALUES&)>;
+
+// The first `lines` values of setting_first_start.dat read over `v`, then `more`.
+Edit FirstLines(int lines, Edit more = [](SCREEN_VALUES&) {})
+{
+    return [lines, more](SCREEN_VALUES& v) {
+        SCREEN_VALUES first = v;
+        FirstStart(first);
+        int line = 0;
+        const auto take = [&](auto field) {
+            if (line++ < lines)
+                v.*field = first.*field;
+        };
+        take(&SCREEN_VALUES::ScrRadix);
+        take(&SCREEN_VALUES::ScrStartNo);
+        take(&SCREEN_VALUES::ScrCount);
+        take(&SCREEN_VALUES::ScrIncrement);
+        take(&SCREEN_VALUES::ScrPrefixOn);
+        take(&SCREEN_VALUES::ScrPrefix);
+        take(&SCREEN_VALUES::ScrSuffixOn);
+        take(&SCREEN_VALUES::ScrSuffix);
+        take(&SCREEN_VALUES::ScrPadding);
+        take(&SCREEN_VALUES::ScrDigits);
+        take(&SCREEN_VALUES::ScrSubAddOn);
+        take(&SCREEN_VALUES::ScrSubAddPadding);
+        take(&SCREEN_VALUES::ScrSubAddDelimiter);
+        take(&SCREEN_VALUES::ScrSubAddCount);
+        more(v);
+    };
+}
+
+struct ReadCase {
+    std::string name;
+    std::string bytes;
+    std::string message;  // empty: the read succeeds
+    Edit expect;          // what the read changes in Before()
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ReadLastSettingsTable : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadLastSettingsTable, StoresWhatItReadAndStopsAtTheFirstFailedLine)
+{
+    const ReadCase& c = GetParam();
+    TempFolder folder;
+    const std::string path = folder.File("setting.dat");
+    WriteFile(path, c.bytes);
+    SCREEN_VALUES values = Before();
+    RecordingSink sink;
+
+    const int result = ReadLastSettings(path, values, sink);
+
+    SCREEN_VALUES expected = Before();
+    c.expect(expected);
+    EXPECT_EQ(values, expected);
+    if (c.message.empty()) {
+        EXPECT_EQ(result, 1);
+        EXPECT_THAT(sink.messages, IsEmpty());
+    } else {
+        EXPECT_EQ(result, -1);
+        EXPECT_THAT(sink.messages, ElementsAre(c.message));
+    }
+}
+
+const std::string kFirst = Fixture("setting_first_start.dat");
+const Edit kAll = FirstLines(14);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadLastSettingsTable,
+    testing::Values(
+        ReadCase{"WrittenForm", kFirst, "", kAll},
+        ReadCase{"KanaAndKanji", Fixture("setting_kana.dat"), "",
+                 [](SCREEN_VALUES& v) {
+                     const int32_t store = v.StoreIndex;
+                     v = Kana();
+                     v.StoreIndex = store;
+                 }},
+        ReadCase{"AllPairsOnOneLine", ReplaceAll(kFirst, "\r\n", " "), "", kAll},
+        ReadCase{"BlankLinesAndTabs", ReplaceAll(ReplaceAll(kFirst, "\r\n", "\r\n\r\n\t"), ": ", ":\t \v"), "", kAll},
+        ReadCase{"LineFeedsOnly", ReplaceAll(kFirst, "\r\n", "\n"), "", kAll},
+        ReadCase{"MisspeltKeyWords", Replace(Replace(kFirst, "Radix:", "Radx"), "Prefix_Str:", "Pre-fix"), "", kAll},
+        ReadCase{"OtherOrderByPosition",
+                 Replace(Replace(kFirst, "Count: 10", "Increment: 7"), "Increment: 1", "Count: 2"), "",
+                 FirstLines(14,
+                            [](SCREEN_VALUES& v) {
+                                v.ScrCount = 7;
+                                v.ScrIncrement = 2;
+                            })},
+        ReadCase{"FlagOfTwoIsOff", Replace(kFirst, "Prefix: 1", "Prefix: 2"), "",
+                 FirstLines(14, [](SCREEN_VALUES& v) { v.ScrPrefixOn = false; })},
+        ReadCase{"FlagOfMinusOneIsOff", Replace(kFirst, "SubAdd_Enable: 0", "SubAdd_Enable: -1"), "", kAll},
+        ReadCase{"FlagOfOneIsOn", Replace(kFirst, "Suffix: 0", "Suffix: +1"), "",
+                 FirstLines(14, [](SCREEN_VALUES& v) { v.ScrSuffixOn = true; })},
+        ReadCase{"FlagThatIsAWord", Replace(kFirst, "Prefix: 1", "Prefix: on"), LineMessage("ﾌﾟﾚﾌｨｯｸｽ有効"),
+                 FirstLines(4)},
+        ReadCase{"CountOf12ab", Replace(kFirst, "Count: 10", "Count: 12ab"), LineMessage("増分量"),
+                 FirstLines(2, [](SCREEN_VALUES& v) { v.ScrCount = 12; })},
+        ReadCase{"CountThatIsAWord", Replace(kFirst, "Count: 10", "Count: ten"), LineMessage("ｶｳﾝﾄ"), FirstLines(2)},
+        ReadCase{"EmptyStartNumber", Replace(kFirst, "Start_No: 0", "Start_No: -1"), "",
+                 FirstLines(14, [](SCREEN_VALUES& v) { v.ScrStartNo = -1; })},
+        ReadCase{"BigIntegersWrap",
+                 Replace(Replace(kFirst, "Count: 10", "Count: 4294967311"), "Start_No: 0", "Start_No: -2147483649"), "",
+                 FirstLines(14,
+                            [](SCREEN_VALUES& v) {
+                                v.ScrStartNo = 2147483647;
+                                v.ScrCount = 15;
+                            })},
+        ReadCase{"EndsAfterPrefixStrKeyWord", CutAfter(kFirst, "Prefix_Str:"), LineMessage("ｻﾌｨｯｸｽ有効"),
+                 FirstLines(5, [](SCREEN_VALUES& v) { v.ScrPrefix = ""; })},
+        ReadCase{"EndsAfterPrefixLine", CutAfter(kFirst, "Prefix: 1\r\n"), LineMessage("ﾌﾟﾚﾌｨｯｸｽ"), FirstLines(5)},
+        ReadCase{"EndsAfterLastKeyWord", CutAfter(kFirst, "SubAdd_Count:"), LineMessage("ｻﾌﾞｱﾄﾞﾚｽ ｶｳﾝﾄ"),
+                 FirstLines(13)},
+        ReadCase{"EmptyFile", "", LineMessage("基数ﾀｲﾌﾟ"), FirstLines(0)},
+        ReadCase{"OnlyWhiteSpace", " \r\n\r\n\t", LineMessage("基数ﾀｲﾌﾟ"), FirstLines(0)},
+        ReadCase{"TextAfterTheLastValueIgnored", kFirst + "Extra: line\r\nmore 12ab\r\n", "", kAll},
+        ReadCase{"BlanksAroundText", Replace(kFirst, "Prefix_Str: D", "Prefix_Str:   AB "), "",
+                 FirstLines(14, [](SCREEN_VALUES& v) { v.ScrPrefix = "AB"; })},
+        // The B becomes the Suffix line's key word and "Suffix:" its value.
+        ReadCase{"BlankInsideText", Replace(kFirst, "Prefix_Str: D", "Prefix_Str: A B"), LineMessage("ｻﾌｨｯｸｽ有効"),
+                 FirstLines(5, [](SCREEN_VALUES& v) { v.ScrPrefix = "A"; })},
+        // Only blanks: the next key word becomes the text, and its value the last key word.
+        ReadCase{"TextOfBlanksAlone", Replace(kFirst, "SubAdd_Delimiter: .", "SubAdd_Delimiter:  "),
+                 LineMessage("ｻﾌﾞｱﾄﾞﾚｽ ｶｳﾝﾄ"),
+                 FirstLines(12, [](SCREEN_VALUES& v) { v.ScrSubAddDelimiter = "SubAdd_Count:"; })},
+        ReadCase{"NullIsEmpty", Replace(kFirst, "Prefix_Str: D", "Prefix_Str: NULL"), "",
+                 FirstLines(14, [](SCREEN_VALUES& v) { v.ScrPrefix = ""; })},
+        ReadCase{"LongTokensTakenWhole",
+                 Replace(Replace(kFirst, "SubAdd_Delimiter: .", "SubAdd_Delimiter: " + std::string(100, '-')),
+                         "Radix:", std::string(80, 'R')),
+                 "", FirstLines(14, [](SCREEN_VALUES& v) { v.ScrSubAddDelimiter = std::string(100, '-'); })},
+        ReadCase{"TextThatIsNotCp932", Replace(kFirst, "Suffix_Str: NULL", "Suffix_Str: \x80\x81"),
+                 LineMessage("ｻﾌｨｯｸｽ"), FirstLines(7)}),
+    [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+
+TEST(ReadLastSettings, MissingFileShowsTheOpenMessage)
+{
+    TempFolder folder;
+    const std::string path = folder.File("setting.dat");
+    SCREEN_VALUES values = Before();
+    RecordingSink sink;
+    EXPECT_EQ(ReadLastSettings(path, values, sink), -1);
+    EXPECT_THAT(sink.messages, ElementsAre("ﾌｧｲﾙを開けません。(読出し)\n -> " + path));
+    EXPECT_EQ(values, Before());
+}
+
+TEST(SaveLastSettings, WritesTheFixturesByteForByte)
+{
+    TempFolder folder;
+    const std::string path = folder.File("setting.dat");
+    RecordingSink sink;
+
+    SCREEN_VALUES first = Before();
+    FirstStart(first);
+    ASSERT_EQ(SaveLastSettings(path, first, sink), 1);
+    EXPECT_EQ(FileContents(path), Fixture("setting_first_start.dat"));
+
+    ASSERT_EQ(SaveLastSettings(path, Kana(), sink), 1);
+    EXPECT_EQ(FileContents(path), Fixture("setting_kana.dat"));
+    EXPECT_THAT(sink.messages, IsEmpty());
+}
+
+TEST(SaveLastSettings, RoundTripsTheFixturesByteForByte)
+{
+    for (const char* name : {"setting_first_start.dat", "setting_kana.dat"}) {
+        TempFolder folder;
+        const std::string path = folder.File("setting.dat");
+        WriteFile(path, Fixture(name));
+        SCREEN_VALUES values;
+        RecordingSink sink;
+        ASSERT_EQ(ReadLastSettings(path, values, sink), 1) << name;
+        ASSERT_EQ(SaveLastSettings(folder.File("again.dat"), values, sink), 1) << name;
+        EXPECT_EQ(FileContents(folder.File("again.dat")), Fixture(name)) << name;
+    }
+}
+
+struct TextCase {
+    std::string text;
+    std::string written;  // the value as it stands in the file
+    std::string readBack;
+};
+
+class LastSettingsText : public testing::TestWithParam<TextCase> {};
+
+// The prefix and suffix are off and on, so both are written whatever their switch says.
+TEST_P(LastSettingsText, IsWrittenAndReadBack)
+{
+    const TextCase& c = GetParam();
+    TempFolder folder;
+    const std::string path = folder.File("setting.dat");
+    SCREEN_VALUES values = Kana();
+    values.ScrPrefixOn = false;
+    values.ScrPrefix = c.text;
+    values.ScrSuffixOn = true;
+    values.ScrSuffix = c.text;
+    values.ScrSubAddDelimiter = c.text;
+    RecordingSink sink;
+    ASSERT_EQ(SaveLastSettings(path, values, sink), 1);
+    const std::string bytes = FileContents(path);
+    EXPECT_NE(bytes.find("\r\nPrefix_Str: " + c.written + "\r\nSuffix: 1\r\nSuffix_Str: " + c.written + "\r\n"),
+              std::string::npos);
+    EXPECT_NE(bytes.find("\r\nSubAdd_Delimiter: " + c.written + "\r\n"), std::string::npos);
+
+    SCREEN_VALUES back;
+    ASSERT_EQ(ReadLastSettings(path, back, sink), 1);
+    EXPECT_EQ(back.ScrPrefix, c.readBack);
+    EXPECT_EQ(back.ScrSuffix, c.readBack);
+    EXPECT_EQ(back.ScrSubAddDelimiter, c.readBack);
+    EXPECT_THAT(sink.messages, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LastSettingsText,
+                         testing::Values(TextCase{"AB", "AB", "AB"}, TextCase{"", "NULL", ""},
+                                         TextCase{" ", "NULL", ""}, TextCase{" \t ", "NULL", ""},
+                                         TextCase{"\x01", "NULL", ""}, TextCase{"  AB ", "  AB ", "AB"},
+                                         TextCase{"NULL", "NULL", ""},
+                                         TextCase{"ｱ番", "\xB1\x94\xD4", "ｱ番"}));
+
+TEST(SaveLastSettings, BlankInsideATextFailsTheNextLineOnReading)
+{
+    TempFolder folder;
+    const std::string path = folder.File("setting.dat");
+    SCREEN_VALUES values = Kana();
+    values.ScrPrefix = "A B";
+    RecordingSink sink;
+    ASSERT_EQ(SaveLastSettings(path, values, sink), 1);
+    EXPECT_NE(FileContents(path).find("\r\nPrefix_Str: A B\r\n"), std::string::npos);
+
+    SCREEN_VALUES back;
+    EXPECT_EQ(ReadLastSettings(path, back, sink), -1);
+    EXPECT_EQ(back.ScrPrefix, "A");
+    EXPECT_THAT(sink.messages, ElementsAre(LineMessage("ｻﾌｨｯｸｽ有効")));
+}
+
+// The window's edits never let such a text in; should one come, the earlier file stays.
+TEST(SaveLastSettings, RefusesATextThatCodePage932CannotHold)
+{
+    for (const std::string text : {"😀", "\xFF"}) {
+        TempFolder folder;
+        const std::string path = folder.File("setting.dat");
+        WriteFile(path, "earlier");
+        SCREEN_VALUES values = Kana();
+        values.ScrSuffix = text;
+        RecordingSink sink;
+        EXPECT_EQ(SaveLastSettings(path, values, sink), -1);
+        EXPECT_THAT(sink.messages, ElementsAre("ﾌｧｲﾙを開けません。(保存)\n -> " + path));
+        EXPECT_EQ(FileContents(path), "earlier");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+#include "Printers.h"
+
+void PrintTo(const SCREEN_VALUES& v, std::ostream* os)
+{
+    *os << "{StoreIndex " << v.StoreIndex << ", Radix " << v.ScrRadix << ", StartNo " << v.ScrStartNo << ", Count "
+        << v.ScrCount << ", Increment " << v.ScrIncrement << ", PrefixOn " << v.ScrPrefixOn << ", Prefix '"
+        << v.ScrPrefix << "', SuffixOn " << v.ScrSuffixOn << ", Suffix '" << v.ScrSuffix << "', Padding "
+        << v.ScrPadding << ", Digits " << v.ScrDigits << ", SubAddOn " << v.ScrSubAddOn << ", SubAddPadding "
+        << v.ScrSubAddPadding << ", Delimiter '" << v.ScrSubAddDelimiter << "', SubAddCount " << v.ScrSubAddCount
+        << "}";
+}
+
+void PrintTo(const SERIES_SETTING& s, std::ostream* os)
+{
+    *os << "{Radix " << s.Radix << ", Start_No " << s.Start_No << ", Count " << s.Count << ", Increment "
+        << s.Increment << ", Prefix '" << s.Prefix_Str << "', Suffix '" << s.Suffix_Str << "', Padding "
+        << s.Padding << ", Digits " << s.Digits << ", SubAdd_Enable " << s.SubAdd_Enable << ", SubAdd_Padding "
+        << s.SubAdd_Padding << ", Delimiter '" << s.SubAdd_Delimiter << "', SubAdd_Count " << s.SubAdd_Count
+        << "}";
+}
