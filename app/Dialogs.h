@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Captions the plain notices and the error box; the window's own caption adds the version.
+inline constexpr const char* kApplicationTitle = "クイレット";
+
+// Every modal box and file dialog of the window. The program shows real ones
+// (QtDialogs); tests answer from a script, so no test waits on a box.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // Plain notice under the application title: OK only, no icon.
+    virtual void Notice(const std::string& text) = 0;
+    // OK and Cancel, no icon; returns BoxAnswer::Ok or BoxAnswer::Cancel.
+    virtual int AskOkCancel(const std::string& text, const std::string& caption) = 0;
+    // Yes, No and Cancel with Yes the default, no icon; returns a BoxAnswer.
+    virtual int AskYesNoCancel(const std::string& text, const std::string& caption) = 0;
+    // Error box under the application title, with the stop icon.
+    virtual void Error(const std::string& text) = 0;
+
+    // `filter` is one entry, "description (*.ext)"; a name typed without an
+    // extension gets `defaultSuffix`. Nothing when the user cancels.
+    virtual std::optional<std::string> OpenFileName(const std::string& filter, const std::string& defaultSuffix) = 0;
+    // Asks before replacing an existing file; the folder must exist.
+    virtual std::optional<std::string> SaveFileName(const std::string& filter, const std::string& defaultSuffix) = 0;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QValidator>
+
+#include <string>
+
+// An edit's text in code page 932, the bytes the original counts and converts.
+// Characters without a CP932 form (only a program write can put them there) keep
+// their UTF-8 bytes.
+std::string Cp932Text(const QString& text);
+
+// What the user may type or paste into an edit: characters that code page 932 can
+// write, at most `maxBytes` CP932 bytes of them (0: no limit). Program writes pass
+// untouched, so an edit can hold a longer text taken from a file, as the original's can.
+class EditTextValidator : public QValidator {
+    Q_OBJECT
+public:
+    EditTextValidator(int maxBytes, QObject* parent);
+
+    State validate(QString& input, int& pos) const override;
+    int MaxBytes() const { return maxBytes_; }
+
+private:
+    int maxBytes_;
+};

@@ -1,0 +1,146 @@
+#include "TForm1.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include "EditText.h"
+#include "HandlerGuard.h"
+
+TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs)
+{
+    setupUi(this);
+    ensurePolished();  // the style sheet's font, which the labels are measured in
+    for (QLabel* label : findChildren<QLabel*>())
+        FitToCaption(label);
+    // The layout's minimum and maximum heights are the collapsed and the expanded
+    // window; in between the user cannot resize it, only Btn_Expand moves it.
+    collapsedHeight_ = minimumHeight();
+    expandedHeight_ = maximumHeight();
+    setFixedHeight(collapsedHeight_);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    move(screen()->availableGeometry().center() - rect().center());
+    LimitEdits();
+    BindEvents();
+    SetDefaults();
+    Run([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::LimitEdits()
+{
+    constexpr int kNoLimit = 32767;  // QLineEdit's own default
+    for (QLineEdit* edit : {Edt_StartNo, Edt_DataCount, Edt_Increment, Edt_Digits, Edt_Prefix, Edt_Suffix,
+                            Edt_SubAddress_Delimiter, Edt_SubAddress_MaxCount}) {
+        // QLineEdit would cut program writes down to its maximum length; the
+        // validator limits only what the user types or pastes.
+        const int maxBytes = edit->maxLength() == kNoLimit ? 0 : edit->maxLength();
+        edit->setMaxLength(kNoLimit);
+        edit->setValidator(new EditTextValidator(maxBytes, edit));
+        edit->installEventFilter(this);
+    }
+    const std::pair<QLineEdit*, void (TForm1::*)(int&)> filtered[] = {
+        {Edt_StartNo, &TForm1::Edt_StartNoKeyPress},
+        {Edt_DataCount, &TForm1::Edt_CountDigitsKeyPress},
+        {Edt_Digits, &TForm1::Edt_CountDigitsKeyPress},
+        {Edt_SubAddress_MaxCount, &TForm1::Edt_CountDigitsKeyPress},
+        {Edt_Increment, &TForm1::Edt_IncrementKeyPress},
+    };
+    for (const auto& [edit, handler] : filtered) {
+        keyPressHandlers_[edit] = handler;
+        // An input method would commit text past the filter; these fields take
+        // digits and a few signs only.
+        edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+    }
+}
+
+void TForm1::FitToCaption(QLabel* label) { label->resize(label->sizeHint().width(), label->height()); }
+
+void TForm1::Run(const std::function<void()>& handler) { RunHandler(dialogs_, handler); }
+
+template <class Sender, class Signal>
+void TForm1::Bind(Sender* sender, Signal signal, void (TForm1::*handler)())
+{
+    connect(sender, signal, this, [this, handler] { Run([this, handler] { (this->*handler)(); }); });
+}
+
+void TForm1::BindEvents()
+{
+    Bind(Edt_StartNo, &QLineEdit::textChanged, &TForm1::Edt_StartNoChange);
+    Bind(Cmb_DataType, &QComboBox::activated, &TForm1::Cmb_DataTypeChange);
+    Bind(Edt_Increment, &QLineEdit::textChanged, &TForm1::Edt_TextChange);
+    Bind(Edt_Digits, &QLineEdit::textChanged, &TForm1::Edt_TextChange);
+    Bind(Cmb_Padding, &QComboBox::activated, &TForm1::Cmb_PaddingChange);
+    Bind(Edt_Prefix, &QLineEdit::textChanged, &TForm1::Edt_TextChange);
+    Bind(Chk_Prefix, &QCheckBox::toggled, &TForm1::Chk_PrefixSuffixClick);
+    Bind(Edt_Suffix, &QLineEdit::textChanged, &TForm1::Edt_TextChange);
+    Bind(Chk_Suffix, &QCheckBox::toggled, &TForm1::Chk_PrefixSuffixClick);
+    Bind(Chk_SubAddress_Enable, &QCheckBox::toggled, &TForm1::Chk_SubAddress_EnableClick);
+    Bind(Chk_SubAddress_Padding, &QCheckBox::toggled, &TForm1::Chk_SubAddress_PaddingClick);
+    Bind(Btn_Preview, &QPushButton::clicked, &TForm1::Btn_PreviewClick);
+    Bind(Btn_Copy, &QPushButton::clicked, &TForm1::Btn_CopyClick);
+    Bind(Btn_Exit, &QPushButton::clicked, &TForm1::Btn_ExitClick);
+    Bind(Btn_Expand, &QPushButton::clicked, &TForm1::Btn_ExpandClick);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // Enter asks for a quiet preview and still reaches the edit.
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        Run([this] { Edt_KeyDown(); });
+        return false;
+    }
+    const auto filter = keyPressHandlers_.find(watched);
+    // Tab moves the focus and Delete types nothing: neither is a typed character.
+    if (filter == keyPressHandlers_.end() || key->text().isEmpty() || key->key() == Qt::Key_Tab ||
+        key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete)
+        return false;
+    int code = key->text().front().unicode();
+    Run([&] { (this->*(filter->second))(code); });
+    return code == 0;
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (generations_ > 0) {
+        closeRequested_ = true;
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    // The bottom bar keeps to the bottom edge.
+    Pnl_BottomBar->setGeometry(0, height() - Pnl_BottomBar->height(), width(), Pnl_BottomBar->height());
+    QWidget::resizeEvent(event);
+}
+
+void TForm1::FormCreate()
+{
+    AppDir = QCoreApplication::applicationDirPath().toStdString() + "/";
+    setWindowTitle(windowTitle() + QStringLiteral("Ver.0.04"));
+    InitSelectors();
+    // The last settings are loaded here, after the selectors and before the first read.
+    ReadScreen();
+    ApplyPrefixSuffixState();
+    ApplyDigitsState();
+    ApplySubAddressState();
+    UpdatePreview(false);
+}
+
+void TForm1::Btn_ExitClick() { close(); }
+
+void TForm1::Btn_ExpandClick()
+{
+    Expanded = !Expanded;
+    Btn_Expand->setText(Expanded ? QStringLiteral("▲") : QStringLiteral("▼"));
+    setFixedHeight(Expanded ? expandedHeight_ : collapsedHeight_);
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "ScreenValues.h"
+#include "SeriesHost.h"
+#include "SeriesSetting.h"
+#include "ui_TForm1.h"
+
+class Dialogs;
+
+// The main window. Every control of the layout is a member under its own name
+// (from Ui::TForm1), the screen values are members under theirs (from
+// SCREEN_VALUES), and the form is the generator's host. Every handler runs
+// through RunHandler, so no exception reaches Qt.
+class TForm1 : public QWidget, private Ui::TForm1, private SCREEN_VALUES, private SeriesHost {
+    Q_OBJECT
+
+public:
+    explicit TForm1(Dialogs& dialogs, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    std::string AppDir;  // the executable's folder, with a trailing separator
+    SERIES_SETTING Current;
+    std::array<SERIES_SETTING, 10> Slots;
+
+    const SCREEN_VALUES& ScreenValues() const { return *this; }
+
+    // Controls to screen values to Current; throws EConvertError on a decimal start
+    // text that is not an integer, keeping the values read before it.
+    void ReadScreen() override;
+    // Screen values to controls, with the change handlers silenced.
+    void WriteScreen();
+    void CurrentToScreen();
+    // Built-in values into the screen values, Current and every slot; no control changes.
+    void SetDefaults();
+    void InitSelectors();
+    // Enabled state (and colour) of the controls that depend on a switch.
+    void ApplyPrefixSuffixState();
+    void ApplyDigitsState();
+    void ApplySubAddressState();
+
+    // The list into the memo: quiet (no box, about 100 lines) or interactive.
+    void UpdatePreview(bool Interactive);
+    // The whole list onto the clipboard; false when nothing was put there.
+    bool CopyToClipboard();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Thrown out of ProcessMessages to unwind the running generations when the
+    // window is to close; the generation's caller catches it.
+    struct GenerationStopped {};
+
+    void BindEvents();
+    void LimitEdits();
+    // Labels are as wide as their caption in the font on hand.
+    static void FitToCaption(QLabel* label);
+    template <class Sender, class Signal>
+    void Bind(Sender* sender, Signal signal, void (TForm1::*handler)());
+    void Run(const std::function<void()>& handler);
+
+    // Runs one generation (its RETRY loop included) and reports whether it
+    // finished. A list too large for memory is told to the user; a close
+    // requested meanwhile takes effect once the outermost generation has unwound.
+    bool RunGeneration(const std::function<void()>& generate);
+
+    // Handlers.
+    void FormCreate();
+    void Btn_ExitClick();
+    void Btn_ExpandClick();
+    void Edt_StartNoKeyPress(int& Key);
+    void Edt_CountDigitsKeyPress(int& Key);
+    void Edt_IncrementKeyPress(int& Key);
+    void Edt_KeyDown();
+    void Edt_TextChange();
+    void Edt_StartNoChange();
+    void Cmb_DataTypeChange();
+    void Cmb_PaddingChange();
+    void Chk_PrefixSuffixClick();
+    void Chk_SubAddress_EnableClick();
+    void Chk_SubAddress_PaddingClick();
+    void Btn_PreviewClick();
+    void Btn_CopyClick();
+
+    // SeriesHost.
+    void ShowMessage(const std::string& text) override;
+    int AskYesNoCancel(const std::string& text, const std::string& caption) override;
+    void SetFocus(HostEdit edit) override;
+    std::string IncrementText() override;
+    std::string SubAddressMaxCountText() override;
+    int32_t PaddingOnScreen() override;
+    int32_t DigitsOnScreen() override;
+    bool SubAddressOnScreen() override;
+    void SetDigitsText(const std::string& text) override;
+    void ProcessMessages() override;
+
+    Dialogs& dialogs_;
+    bool Expanded = false;
+    bool Updating = false;
+    int collapsedHeight_ = 0;
+    int expandedHeight_ = 0;
+    int generations_ = 0;  // generations running, nested ones included
+    bool closeRequested_ = false;
+    // The edits whose typed characters pass a filter, with that filter.
+    std::map<const QObject*, void (TForm1::*)(int&)> keyPressHandlers_;
+};
