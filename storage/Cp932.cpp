@@ -6,11 +6,36 @@
 
 namespace {
 
-bool Convert(const char* to, const char* from, std::string_view in, std::string& out)
+// Opening a conversion costs far more than a short text's conversion, and the files
+// convert a few dozen texts each, so every thread keeps its two descriptors.
+class Descriptor {
+public:
+    Descriptor(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~Descriptor()
+    {
+        if (IsOpen())
+            iconv_close(cd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    bool IsOpen() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    // Back to the initial shift state, as freshly opened.
+    iconv_t Reset() const
+    {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        return cd_;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+bool Convert(const Descriptor& descriptor, std::string_view in, std::string& out)
 {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1))
+    if (!descriptor.IsOpen())
         return false;
+    iconv_t cd = descriptor.Reset();
     out.clear();
     char* src = const_cast<char*>(in.data());
     size_t srcLeft = in.size();
@@ -32,7 +57,6 @@ bool Convert(const char* to, const char* from, std::string_view in, std::string&
             break;
         }
     }
-    iconv_close(cd);
     return ok;
 }
 
@@ -40,12 +64,14 @@ bool Convert(const char* to, const char* from, std::string_view in, std::string&
 
 bool Utf8ToCp932(std::string_view utf8, std::string& out)
 {
-    return Convert("CP932", "UTF-8", utf8, out);
+    thread_local const Descriptor toCp932("CP932", "UTF-8");
+    return Convert(toCp932, utf8, out);
 }
 
 bool Cp932ToUtf8(std::string_view cp932, std::string& out)
 {
-    return Convert("UTF-8", "CP932", cp932, out);
+    thread_local const Descriptor toUtf8("UTF-8", "CP932");
+    return Convert(toUtf8, cp932, out);
 }
 
 bool CanEncodeCp932(std::string_view utf8)

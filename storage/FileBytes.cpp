@@ -26,11 +26,6 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, MessageSink& sin
     return true;
 }
 
-void ShowSaveFailure(const std::string& path, MessageSink& sink)
-{
-    sink.ShowMessage("ﾌｧｲﾙを開けません。(保存)\n -> " + path);
-}
-
 namespace {
 
 // Writes through a link to the file it names, so that the link stays.
@@ -78,10 +73,10 @@ bool WriteAndReplace(const fs::path& target, std::string_view bytes)
 
 }  // namespace
 
-bool ReplaceFileBytes(const std::string& path, std::string_view bytes, MessageSink& sink)
+int SaveFileBytes(const std::string& path, const std::optional<std::string>& bytes, MessageSink& sink)
 {
-    if (WriteAndReplace(ResolvedTarget(PathFromUtf8(path)), bytes))
-        return true;
-    ShowSaveFailure(path, sink);
-    return false;
+    if (bytes && WriteAndReplace(ResolvedTarget(PathFromUtf8(path)), *bytes))
+        return 1;
+    sink.ShowMessage("ﾌｧｲﾙを開けません。(保存)\n -> " + path);
+    return -1;
 }

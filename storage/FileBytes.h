@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,12 +15,10 @@ std::filesystem::path PathFromUtf8(const std::string& path);
 // "ﾌｧｲﾙを開けません。(読出し)\n -> " and the path, and returns false.
 bool ReadFileBytes(const std::string& path, std::string& bytes, MessageSink& sink);
 
-// Replaces the file's contents by `bytes`. The bytes go to a temporary file in the same
-// folder, which is renamed over the old file only when all of it was written and closed,
-// so a full disk or a vanished folder leaves the old file whole. An existing file that
-// may not be written is refused, as opening it for writing would be. On any failure,
-// shows the save message and returns false.
-bool ReplaceFileBytes(const std::string& path, std::string_view bytes, MessageSink& sink);
-
-// "ﾌｧｲﾙを開けません。(保存)\n -> " and the path.
-void ShowSaveFailure(const std::string& path, MessageSink& sink);
+// Replaces the file's contents by `bytes` and returns 1. The bytes go to a temporary
+// file in the same folder, which is renamed over the old file only when all of it was
+// written and closed, so a full disk or a vanished folder leaves the old file whole. An
+// existing file that may not be written is refused, as opening it for writing would be.
+// On any failure, and when there are no bytes (the formatter met a text that code page
+// 932 lacks), shows "ﾌｧｲﾙを開けません。(保存)\n -> " and the path, and returns -1.
+int SaveFileBytes(const std::string& path, const std::optional<std::string>& bytes, MessageSink& sink);

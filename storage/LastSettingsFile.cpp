@@ -30,15 +30,14 @@ constexpr std::array<SettingsLine<V>, 14> kLines = {
 
 }  // namespace
 
-bool FormatLastSettings(const SCREEN_VALUES& values, std::string& bytes)
+std::optional<std::string> FormatLastSettings(const SCREEN_VALUES& values)
 {
     LineWriter writer(LineWriter::NullRule::BlankAsNull);
     for (const auto& line : kLines) {
         if (!WriteSettingsLine(writer, line, values, 0))
-            return false;
+            return std::nullopt;
     }
-    bytes = writer.Bytes();
-    return true;
+    return writer.TakeBytes();
 }
 
 int ParseLastSettings(std::string_view bytes, SCREEN_VALUES& values, MessageSink& sink)
@@ -55,12 +54,7 @@ int ParseLastSettings(std::string_view bytes, SCREEN_VALUES& values, MessageSink
 
 int SaveLastSettings(const std::string& path, const SCREEN_VALUES& values, MessageSink& sink)
 {
-    std::string bytes;
-    if (!FormatLastSettings(values, bytes)) {
-        ShowSaveFailure(path, sink);
-        return -1;
-    }
-    return ReplaceFileBytes(path, bytes, sink) ? 1 : -1;
+    return SaveFileBytes(path, FormatLastSettings(values), sink);
 }
 
 int ReadLastSettings(const std::string& path, SCREEN_VALUES& values, MessageSink& sink)

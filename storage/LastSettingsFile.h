@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,7 @@ int SaveLastSettings(const std::string& path, const SCREEN_VALUES& values, Messa
 // first line that cannot be read, the values before that line keeping what was read.
 int ReadLastSettings(const std::string& path, SCREEN_VALUES& values, MessageSink& sink);
 
-// The two halves above, on bytes. FormatLastSettings is false when a text has a
+// The two halves above, on bytes. FormatLastSettings gives nothing when a text has a
 // character that code page 932 lacks.
-bool FormatLastSettings(const SCREEN_VALUES& values, std::string& bytes);
+std::optional<std::string> FormatLastSettings(const SCREEN_VALUES& values);
 int ParseLastSettings(std::string_view bytes, SCREEN_VALUES& values, MessageSink& sink);

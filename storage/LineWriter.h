@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Builds the bytes of a setting file as the Windows program writes them: one
 // "key: value" line at a time, code page 932, every line ended by CR LF (its C runtime
@@ -21,7 +22,7 @@ public:
     // False, writing nothing, when the UTF-8 text has a character code page 932 lacks.
     bool Text(std::string_view key, std::string_view utf8);
 
-    const std::string& Bytes() const { return bytes_; }
+    std::string TakeBytes() { return std::move(bytes_); }
 
 private:
     void Line(std::string_view key, std::string_view value);

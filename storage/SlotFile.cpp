@@ -68,18 +68,17 @@ std::string UnreadableSlotText(const SlotArray& slots)
     return {};
 }
 
-bool FormatSlotFile(const SlotArray& slots, std::string& bytes)
+std::optional<std::string> FormatSlotFile(const SlotArray& slots)
 {
     LineWriter writer(LineWriter::NullRule::EmptyOnly);
     writer.Integer(kDataCount, kMaxBlocks);
     for (int32_t k = 0; k < kMaxBlocks; ++k) {
         for (const auto& line : kBlock) {
             if (!WriteSettingsLine(writer, line, slots[static_cast<std::size_t>(k)], k))
-                return false;
+                return std::nullopt;
         }
     }
-    bytes = writer.Bytes();
-    return true;
+    return writer.TakeBytes();
 }
 
 int ParseSlotFile(std::string_view bytes, SlotArray& slots, MessageSink& sink)
@@ -109,12 +108,7 @@ int SaveSlotFile(const std::string& path, const SlotArray& slots, MessageSink& s
         sink.ShowMessage(refusal);
         return -1;
     }
-    std::string bytes;
-    if (!FormatSlotFile(slots, bytes)) {
-        ShowSaveFailure(path, sink);
-        return -1;
-    }
-    return ReplaceFileBytes(path, bytes, sink) ? 1 : -1;
+    return SaveFileBytes(path, FormatSlotFile(slots), sink);
 }
 
 int LoadSlotFile(const std::string& path, SlotArray& slots, MessageSink& sink)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,9 +28,9 @@ int SaveSlotFile(const std::string& path, const SlotArray& slots, MessageSink& s
 // line's message with the zero-based block index. Slots not reached stay as they were.
 int LoadSlotFile(const std::string& path, SlotArray& slots, MessageSink& sink);
 
-// The halves above, on bytes. FormatSlotFile makes no read-back check and is false when
-// a text has a character that code page 932 lacks.
-bool FormatSlotFile(const SlotArray& slots, std::string& bytes);
+// The halves above, on bytes. FormatSlotFile makes no read-back check and gives nothing
+// when a text has a character that code page 932 lacks.
+std::optional<std::string> FormatSlotFile(const SlotArray& slots);
 int ParseSlotFile(std::string_view bytes, SlotArray& slots, MessageSink& sink);
 
 // The refusal message for the first slot text that would not read back, or empty.

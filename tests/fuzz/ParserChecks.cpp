@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "Cp932.h"
@@ -120,6 +121,21 @@ SCREEN_VALUES AsWritten(SCREEN_VALUES v)
     return v;
 }
 
+// What was read, written and read again over `start`, must come back as `expected`.
+template <class Record, class Format, class Parse>
+std::string RoundTripProblem(const Record& read, const Record& expected, Record start, Format format, Parse parse)
+{
+    const std::optional<std::string> written = format(read);
+    if (!written)
+        return "what was read cannot be written";
+    RecordingSink sink;
+    if (parse(*written, start, sink) != 1)
+        return "what was written does not read: " + (sink.messages.empty() ? "" : sink.messages[0]);
+    if (start != expected)
+        return "what was written reads back otherwise";
+    return {};
+}
+
 }  // namespace
 
 std::string CheckLastSettingsParser(std::string_view bytes)
@@ -146,16 +162,7 @@ std::string CheckLastSettingsParser(std::string_view bytes)
             return problem;
     }
 
-    std::string written;
-    if (!FormatLastSettings(values, written))
-        return "what was read cannot be written";
-    SCREEN_VALUES again = start;
-    RecordingSink againSink;
-    if (ParseLastSettings(written, again, againSink) != 1)
-        return "what was written does not read: " + (againSink.messages.empty() ? "" : againSink.messages[0]);
-    if (again != AsWritten(values))
-        return "what was written reads back otherwise";
-    return {};
+    return RoundTripProblem(values, AsWritten(values), start, FormatLastSettings, ParseLastSettings);
 }
 
 std::string CheckSlotFileParser(std::string_view bytes)
@@ -200,14 +207,5 @@ std::string CheckSlotFileParser(std::string_view bytes)
         }
     }
 
-    std::string written;
-    if (!FormatSlotFile(slots, written))
-        return "what was read cannot be written";
-    SlotArray again = SlotsStart();
-    RecordingSink againSink;
-    if (ParseSlotFile(written, again, againSink) != 1)
-        return "what was written does not read: " + (againSink.messages.empty() ? "" : againSink.messages[0]);
-    if (again != slots)
-        return "what was written reads back otherwise";
-    return {};
+    return RoundTripProblem(slots, slots, start, FormatSlotFile, ParseSlotFile);
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "Outcome.h"
 #include "Printers.h"
 #include "RecordingSink.h"
 #include "TempFolder.h"
@@ -19,63 +20,25 @@ using testing::IsEmpty;
 // Values unlike any fixture's, so that every field a read does not reach shows.
 SCREEN_VALUES Before()
 {
-    SCREEN_VALUES v;
-    v.StoreIndex = 6;
-    v.ScrRadix = 2;
-    v.ScrStartNo = 77;
-    v.ScrCount = 5;
-    v.ScrIncrement = 3;
-    v.ScrPrefixOn = false;
-    v.ScrPrefix = "前";
-    v.ScrSuffixOn = true;
-    v.ScrSuffix = "後";
-    v.ScrPadding = 1;
-    v.ScrDigits = 8;
-    v.ScrSubAddOn = true;
-    v.ScrSubAddPadding = true;
-    v.ScrSubAddDelimiter = "::";
-    v.ScrSubAddCount = 4;
-    return v;
+    return {.StoreIndex = 6, .ScrRadix = 2, .ScrStartNo = 77, .ScrCount = 5, .ScrIncrement = 3, .ScrDigits = 8,
+            .ScrPrefixOn = false, .ScrSuffixOn = true, .ScrPadding = 1, .ScrPrefix = "前", .ScrSuffix = "後",
+            .ScrSubAddOn = true, .ScrSubAddPadding = true, .ScrSubAddDelimiter = "::", .ScrSubAddCount = 4};
 }
 
-// setting_first_start.dat, read over `v`.
-void FirstStart(SCREEN_VALUES& v)
+// setting_first_start.dat.
+SCREEN_VALUES FirstStart()
 {
-    v.ScrRadix = 1;
-    v.ScrStartNo = 0;
-    v.ScrCount = 10;
-    v.ScrIncrement = 1;
-    v.ScrPrefixOn = true;
-    v.ScrPrefix = "D";
-    v.ScrSuffixOn = false;
-    v.ScrSuffix = "";
-    v.ScrPadding = 0;
-    v.ScrDigits = 3;
-    v.ScrSubAddOn = false;
-    v.ScrSubAddPadding = false;
-    v.ScrSubAddDelimiter = ".";
-    v.ScrSubAddCount = 16;
+    return {.ScrRadix = 1, .ScrStartNo = 0, .ScrCount = 10, .ScrIncrement = 1, .ScrDigits = 3, .ScrPrefixOn = true,
+            .ScrSuffixOn = false, .ScrPadding = 0, .ScrPrefix = "D", .ScrSuffix = "", .ScrSubAddOn = false,
+            .ScrSubAddPadding = false, .ScrSubAddDelimiter = ".", .ScrSubAddCount = 16};
 }
 
 // setting_kana.dat.
 SCREEN_VALUES Kana()
 {
-    SCREEN_VALUES v;
-    v.ScrRadix = 2;
-    v.ScrStartNo = -1;
-    v.ScrCount = 99999;
-    v.ScrIncrement = -5;
-    v.ScrPrefixOn = true;
-    v.ScrPrefix = "ﾃﾞｰﾀ";
-    v.ScrSuffixOn = false;
-    v.ScrSuffix = "番地";
-    v.ScrPadding = 2;
-    v.ScrDigits = 5;
-    v.ScrSubAddOn = true;
-    v.ScrSubAddPadding = true;
-    v.ScrSubAddDelimiter = "ｰ";
-    v.ScrSubAddCount = 999;
-    return v;
+    return {.ScrRadix = 2, .ScrStartNo = -1, .ScrCount = 99999, .ScrIncrement = -5, .ScrDigits = 5,
+            .ScrPrefixOn = true, .ScrSuffixOn = false, .ScrPadding = 2, .ScrPrefix = "ﾃﾞｰﾀ", .ScrSuffix = "番地",
+            .ScrSubAddOn = true, .ScrSubAddPadding = true, .ScrSubAddDelimiter = "ｰ", .ScrSubAddCount = 999};
 }
 
 std::string LineMessage(const std::string& name)
@@ -89,8 +52,7 @@ using Edit = std::function<void(SCREEN_VALUES&)>;
 Edit FirstLines(int lines, Edit more = [](SCREEN_VALUES&) {})
 {
     return [lines, more](SCREEN_VALUES& v) {
-        SCREEN_VALUES first = v;
-        FirstStart(first);
+        const SCREEN_VALUES first = FirstStart();
         int line = 0;
         const auto take = [&](auto field) {
             if (line++ < lines)
@@ -142,13 +104,7 @@ TEST_P(ReadLastSettingsTable, StoresWhatItReadAndStopsAtTheFirstFailedLine)
     SCREEN_VALUES expected = Before();
     c.expect(expected);
     EXPECT_EQ(values, expected);
-    if (c.message.empty()) {
-        EXPECT_EQ(result, 1);
-        EXPECT_THAT(sink.messages, IsEmpty());
-    } else {
-        EXPECT_EQ(result, -1);
-        EXPECT_THAT(sink.messages, ElementsAre(c.message));
-    }
+    ExpectOutcome(result, sink, c.message);
 }
 
 const std::string kFirst = Fixture("setting_first_start.dat");
@@ -238,9 +194,7 @@ TEST(SaveLastSettings, WritesTheFixturesByteForByte)
     const std::string path = folder.File("setting.dat");
     RecordingSink sink;
 
-    SCREEN_VALUES first = Before();
-    FirstStart(first);
-    ASSERT_EQ(SaveLastSettings(path, first, sink), 1);
+    ASSERT_EQ(SaveLastSettings(path, FirstStart(), sink), 1);
     EXPECT_EQ(FileContents(path), Fixture("setting_first_start.dat"));
 
     ASSERT_EQ(SaveLastSettings(path, Kana(), sink), 1);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "Outcome.h"
 #include "Printers.h"
 #include "RecordingSink.h"
 #include "TempFolder.h"
@@ -19,21 +20,8 @@ using testing::IsEmpty;
 SlotArray Before()
 {
     SlotArray slots;
-    for (int k = 0; k < 10; ++k) {
-        SERIES_SETTING& s = slots[static_cast<std::size_t>(k)];
-        s.Radix = 40 + k;
-        s.Start_No = 500 + k;
-        s.Count = 7;
-        s.Increment = -3;
-        s.Prefix_Str = "前";
-        s.Suffix_Str = "後";
-        s.Padding = 9;
-        s.Digits = 77;
-        s.SubAdd_Enable = true;
-        s.SubAdd_Padding = true;
-        s.SubAdd_Delimiter = "::";
-        s.SubAdd_Count = 33;
-    }
+    for (int k = 0; k < 10; ++k)
+        slots[static_cast<std::size_t>(k)] = {40 + k, 500 + k, 7, -3, "前", "後", 9, 77, true, true, "::", 33};
     return slots;
 }
 
@@ -41,10 +29,8 @@ SlotArray Before()
 SlotArray FixtureSlots()
 {
     SlotArray slots;
-    for (int k = 0; k < 10; ++k) {
-        SERIES_SETTING& s = slots[static_cast<std::size_t>(k)];
-        s = {1, 0, 10, k - 1, "X", "", 2, k + 1, false, false, ".", 16};
-    }
+    for (int k = 0; k < 10; ++k)
+        slots[static_cast<std::size_t>(k)] = {1, 0, 10, k - 1, "X", "", 2, k + 1, false, false, ".", 16};
     slots[1] = {2, 255, 256, 0, "ﾃﾞｰﾀ", "番地", 2, 2, true, true, "ｰ", 8};
     slots[4] = {0, -1, 99999, 3, "", "ｺｲﾙ", 1, 5, false, false, "_", 16};
     slots[9] = {1, 2147483647, 0, 8, "Ｄ", "号", 0, 10, false, false, "", 999};
@@ -101,13 +87,7 @@ TEST_P(LoadSlotFileTable, FillsTheSlotsAsFarAsItReads)
 
     for (std::size_t k = 0; k < slots.size(); ++k)
         EXPECT_EQ(slots[k], c.expected[k]) << "slot " << k;
-    if (c.message.empty()) {
-        EXPECT_EQ(result, 1);
-        EXPECT_THAT(sink.messages, IsEmpty());
-    } else {
-        EXPECT_EQ(result, -1);
-        EXPECT_THAT(sink.messages, ElementsAre(c.message));
-    }
+    ExpectOutcome(result, sink, c.message);
 }
 
 SlotArray WithSlot(SlotArray slots, std::size_t k, const SERIES_SETTING& s)
@@ -235,17 +215,13 @@ TEST_P(SlotTextThatWouldNotReadBack, RefusesTheSaveAndKeepsTheEarlierFile)
     slots[c.slot].*c.field = c.text;
     RecordingSink sink;
 
-    const int result = SaveSlotFile(path, slots, sink);
+    ExpectOutcome(SaveSlotFile(path, slots, sink), sink, c.message);
 
     if (c.message.empty()) {
-        EXPECT_EQ(result, 1);
-        EXPECT_THAT(sink.messages, IsEmpty());
         SlotArray back = Before();
         EXPECT_EQ(LoadSlotFile(path, back, sink), 1);
         EXPECT_EQ(back, slots);
     } else {
-        EXPECT_EQ(result, -1);
-        EXPECT_THAT(sink.messages, ElementsAre(c.message));
         EXPECT_EQ(FileContents(path), "earlier");
     }
 }

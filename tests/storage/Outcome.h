@@ -1,0 +1,21 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "RecordingSink.h"
+
+// A file operation either succeeded without a word (an empty `message`) or failed after
+// showing exactly `message`.
+inline void ExpectOutcome(int result, const RecordingSink& sink, const std::string& message)
+{
+    if (message.empty()) {
+        EXPECT_EQ(result, 1);
+        EXPECT_THAT(sink.messages, testing::IsEmpty());
+    } else {
+        EXPECT_EQ(result, -1);
+        EXPECT_THAT(sink.messages, testing::ElementsAre(message));
+    }
+}
