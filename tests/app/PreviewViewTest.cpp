@@ -1,0 +1,440 @@
+#include "PreviewView.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Readable failures for the selected texts.
+void PrintTo(const QString& text, std::ostream* os) { *os << testing::PrintToString(text.toStdString()); }
+
+namespace {
+
+// "L0" to "L<n-1>", each ended by CR LF.
+std::string numberedLines(int64_t n)
+{
+    std::string text;
+    for (int64_t i = 0; i < n; ++i)
+        text += "L" + std::to_string(i) + "\r\n";
+    return text;
+}
+
+struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+class PreviewViewTest : public ::testing::Test {
+protected:
+    PreviewViewTest()
+    {
+        view.resize(113, 165);  // the memo's size on the form
+        view.show();
+    }
+
+    void press(const std::vector<Key>& keys)
+    {
+        for (const Key& k : keys)
+            QTest::keyClick(&view, k.key, k.modifiers);
+    }
+
+    int lineHeight() const { return view.fontMetrics().lineSpacing(); }
+    // A point in the middle of a visible row, at the left or right edge of the view.
+    QPoint leftOfRow(int row) const { return {0, row * lineHeight() + lineHeight() / 2}; }
+    QPoint rightOfRow(int row) const { return {view.viewport()->width() - 1, row * lineHeight() + lineHeight() / 2}; }
+
+    PreviewView view;
+};
+
+TEST_F(PreviewViewTest, SplitsLinesAtLineFeedsAndDropsTheCarriageReturnBeforeThem)
+{
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"", {}},
+        {"a\r\n", {"a"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\r\n\r\n", {"a", ""}},
+        {"\r\n", {""}},
+        {"a\rb\r\n", {"a\rb"}},    // a lone CR is a character
+        {"a\r", {"a\r"}},          // also at the very end
+        {"a\r\r\nb", {"a\r", "b"}},
+        {"a\nb\n", {"a", "b"}},    // bare line feeds break lines too
+        {"\n\nx", {"", "", "x"}},
+    };
+    for (const auto& [text, lines] : cases) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        view.setContents(text);
+        ASSERT_EQ(view.lineCount(), static_cast<int64_t>(lines.size()));
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(view.line(static_cast<int64_t>(i)), lines[i]) << "line " << i;
+        EXPECT_EQ(view.line(-1), "");
+        EXPECT_EQ(view.line(view.lineCount()), "");
+        EXPECT_EQ(view.contents(), text);
+    }
+}
+
+TEST_F(PreviewViewTest, FindsEveryLineOfATextWithLongLinesAndRunsOfEmptyOnes)
+{
+    // Lines much longer and much shorter than the index's blocks, with both kinds of break.
+    std::vector<std::string> lines;
+    for (int i = 0; i < 20000; ++i)
+        lines.push_back(i % 1000 == 7 ? std::string(40000 + i, 'x') : std::to_string(i));
+    lines.insert(lines.begin() + 5000, 30000, std::string());
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text += lines[i] + (i % 3 == 0 ? "\n" : "\r\n");
+    text += "tail";
+    lines.push_back("tail");
+
+    view.setContents(std::move(text));
+
+    ASSERT_EQ(view.lineCount(), static_cast<int64_t>(lines.size()));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        ASSERT_EQ(view.line(static_cast<int64_t>(i)), lines[i]) << "line " << i;
+}
+
+TEST_F(PreviewViewTest, TakesTheTextWithoutCopyingIt)
+{
+    std::string text = numberedLines(100);
+    const char* bytes = text.data();
+    view.setContents(std::move(text));
+    EXPECT_EQ(view.contents().data(), bytes);
+}
+
+TEST_F(PreviewViewTest, SelectFirstLineSelectsItAndBringsTheTopIntoView)
+{
+    view.setContents(numberedLines(1000));
+    press({{Qt::Key_End, Qt::ControlModifier}});
+    ASSERT_GT(view.firstVisibleLine(), 0);
+
+    view.setContents(numberedLines(500));
+    EXPECT_EQ(view.firstVisibleLine(), 0);
+    EXPECT_EQ(view.selectedText(), "");
+    view.verticalScrollBar()->setValue(200);
+    ASSERT_EQ(view.firstVisibleLine(), 200);
+
+    view.selectFirstLine();
+
+    EXPECT_EQ(view.selectedText(), "L0");
+    EXPECT_EQ(view.firstVisibleLine(), 0);
+    EXPECT_EQ(view.verticalScrollBar()->value(), 0);
+}
+
+TEST_F(PreviewViewTest, SelectFirstLineOfAnEmptyFirstLineOrTextSelectsNothing)
+{
+    for (const char* text : {"", "\r\nsecond\r\n"}) {
+        view.setContents(text);
+        view.selectFirstLine();
+        EXPECT_EQ(view.selectedText(), "") << text;
+    }
+}
+
+TEST_F(PreviewViewTest, KeyboardMovesAndExtendsTheSelection)
+{
+    const std::string text = "ab\r\ncd\r\n日本\r\nlast";
+    const std::vector<std::pair<std::vector<Key>, QString>> cases = {
+        {{}, "ab"},
+        {{{Qt::Key_Right, Qt::ShiftModifier}}, "ab\r\n"},
+        {{{Qt::Key_Left, Qt::ShiftModifier}}, "a"},
+        {{{Qt::Key_Down, Qt::ShiftModifier}}, "ab\r\ncd"},
+        {{{Qt::Key_Down, Qt::ShiftModifier}, {Qt::Key_Down, Qt::ShiftModifier}, {Qt::Key_End, Qt::ShiftModifier}},
+         "ab\r\ncd\r\n日本"},
+        {{{Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier}}, "ab\r\ncd\r\n日本\r\nlast"},
+        {{{Qt::Key_A, Qt::ControlModifier}}, "ab\r\ncd\r\n日本\r\nlast"},
+        {{{Qt::Key_Down}}, ""},
+        {{{Qt::Key_Down}, {Qt::Key_Home, Qt::ShiftModifier}}, "cd"},
+        {{{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_End}, {Qt::Key_Left, Qt::ShiftModifier}}, "本"},
+        {{{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Home}, {Qt::Key_Right, Qt::ShiftModifier}}, "日"},
+        {{{Qt::Key_End, Qt::ControlModifier}, {Qt::Key_Home, Qt::ShiftModifier}}, "last"},
+        {{{Qt::Key_End, Qt::ControlModifier}, {Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier}},
+         "ab\r\ncd\r\n日本\r\nlast"},
+        {{{Qt::Key_Down}, {Qt::Key_Home}, {Qt::Key_Left, Qt::ShiftModifier}}, "\r\n"},
+    };
+    for (const auto& [keys, expected] : cases) {
+        SCOPED_TRACE(expected.toStdString());
+        view.setContents(text);
+        view.selectFirstLine();
+        press(keys);
+        EXPECT_EQ(view.selectedText(), expected);
+    }
+}
+
+TEST_F(PreviewViewTest, UpAndDownKeepTheColumnOverAShorterLine)
+{
+    view.setContents("abcdef\r\nx\r\nabcdef\r\n");
+    view.selectFirstLine();
+    press({{Qt::Key_Down, Qt::ShiftModifier}});
+    EXPECT_EQ(view.selectedText(), "abcdef\r\nx");
+    press({{Qt::Key_Down, Qt::ShiftModifier}});
+    EXPECT_EQ(view.selectedText(), "abcdef\r\nx\r\nabcdef");
+}
+
+TEST_F(PreviewViewTest, PageKeysMoveByTheRowsInView)
+{
+    view.setContents(numberedLines(1000));
+    const int page = view.verticalScrollBar()->pageStep();
+    ASSERT_GT(page, 1);
+
+    press({{Qt::Key_PageDown}});
+    EXPECT_EQ(view.firstVisibleLine(), page);
+    press({{Qt::Key_PageUp}});
+    EXPECT_EQ(view.firstVisibleLine(), 0);
+
+    view.selectFirstLine();
+    press({{Qt::Key_Home}, {Qt::Key_PageDown, Qt::ShiftModifier}});
+    EXPECT_EQ(view.selectedText().count(u'\n'), page);
+}
+
+TEST_F(PreviewViewTest, CtrlCPutsTheSelectionOnTheClipboard)
+{
+    view.setContents("ab\r\ncd\r\nef\r\n");
+    view.selectFirstLine();
+    press({{Qt::Key_Down, Qt::ShiftModifier}, {Qt::Key_C, Qt::ControlModifier}});
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "ab\r\ncd");
+}
+
+TEST_F(PreviewViewTest, CopyingNoSelectionLeavesTheClipboardAlone)
+{
+    QGuiApplication::clipboard()->setText("before");
+    view.setContents("ab\r\ncd\r\n");
+    press({{Qt::Key_Down}, {Qt::Key_C, Qt::ControlModifier}});
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+}
+
+TEST_F(PreviewViewTest, CopyWritesCrLfBetweenLinesWhateverBreaksTheTextHas)
+{
+    view.setContents("a\nb\r\nc\rd\n");
+    press({{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_C, Qt::ControlModifier}});
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "a\r\nb\r\nc\rd");
+}
+
+TEST_F(PreviewViewTest, CtrlEndReachesTheLastLineOfTwoMillionLines)
+{
+    view.setContents(numberedLines(2'000'000));
+    ASSERT_EQ(view.lineCount(), 2'000'000);
+
+    press({{Qt::Key_End, Qt::ControlModifier}, {Qt::Key_Home, Qt::ShiftModifier}});
+
+    EXPECT_EQ(view.selectedText(), "L1999999");
+    EXPECT_EQ(view.firstVisibleLine(), 2'000'000 - view.verticalScrollBar()->pageStep());
+    EXPECT_EQ(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
+
+    press({{Qt::Key_Home, Qt::ControlModifier}});
+    EXPECT_EQ(view.firstVisibleLine(), 0);
+}
+
+TEST_F(PreviewViewTest, MouseDragShiftClickAndDoubleClickSelect)
+{
+    view.setContents("ab\r\ncd\r\nef\r\n");
+    QWidget* area = view.viewport();
+
+    QTest::mousePress(area, Qt::LeftButton, {}, leftOfRow(0));
+    QTest::mouseMove(area, rightOfRow(1));
+    QTest::mouseRelease(area, Qt::LeftButton, {}, rightOfRow(1));
+    EXPECT_EQ(view.selectedText(), "ab\r\ncd");
+
+    QTest::mouseClick(area, Qt::LeftButton, Qt::ShiftModifier, rightOfRow(2));
+    EXPECT_EQ(view.selectedText(), "ab\r\ncd\r\nef");
+
+    QTest::mouseClick(area, Qt::LeftButton, {}, rightOfRow(1));
+    EXPECT_EQ(view.selectedText(), "");
+
+    QTest::mouseDClick(area, Qt::LeftButton, {}, leftOfRow(1));
+    EXPECT_EQ(view.selectedText(), "cd");
+}
+
+TEST_F(PreviewViewTest, MouseSelectsWholeCharactersOfAJapaneseLine)
+{
+    view.setContents("日本語\r\n");
+    const int afterFirst = view.fontMetrics().horizontalAdvance(QString("日")) + 3;
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, leftOfRow(0));
+    QTest::mouseMove(view.viewport(), QPoint(afterFirst, leftOfRow(0).y()));
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, QPoint(afterFirst, leftOfRow(0).y()));
+    EXPECT_EQ(view.selectedText(), "日");
+}
+
+TEST_F(PreviewViewTest, DraggingBelowTheViewScrollsAndExtends)
+{
+    view.setContents(numberedLines(1000));
+    QWidget* area = view.viewport();
+
+    QTest::mousePress(area, Qt::LeftButton, {}, leftOfRow(0));
+    QTest::mouseMove(area, QPoint(0, area->height() + 3 * lineHeight()));
+    QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(0, area->height() + 3 * lineHeight()));
+
+    EXPECT_GT(view.firstVisibleLine(), 0);
+    const int64_t lastInView = view.firstVisibleLine() + view.verticalScrollBar()->pageStep() - 1;
+    EXPECT_TRUE(view.selectedText().endsWith("\r\nL" + QString::number(lastInView - 1) + "\r\n"))
+        << view.selectedText().right(20).toStdString();
+}
+
+TEST_F(PreviewViewTest, WheelScrollsByTheDesktopsLineCount)
+{
+    view.setContents(numberedLines(1000));
+    QWheelEvent wheel(QPointF(10, 10), view.viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view.viewport(), &wheel);
+    EXPECT_EQ(view.firstVisibleLine(), QApplication::wheelScrollLines());
+}
+
+TEST_F(PreviewViewTest, ContextMenuOffersCopyAndSelectAll)
+{
+    view.setContents("ab\r\ncd");
+    const auto openMenu = [&] {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), view.viewport()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(view.viewport(), &event);
+        auto* menu = view.findChild<QMenu*>();
+        std::pair<QAction*, QAction*> actions{};
+        for (QAction* action : menu->actions()) {
+            if (action->text().startsWith("&Copy\t"))
+                actions.first = action;
+            if (action->text().startsWith("Select All\t"))
+                actions.second = action;
+        }
+        return std::pair{menu, actions};
+    };
+
+    auto [menu, actions] = openMenu();
+    ASSERT_TRUE(actions.first && actions.second);
+    EXPECT_FALSE(actions.first->isEnabled());
+    EXPECT_TRUE(actions.second->isEnabled());
+    actions.second->trigger();
+    EXPECT_EQ(view.selectedText(), "ab\r\ncd");
+    delete menu;
+
+    std::tie(menu, actions) = openMenu();
+    ASSERT_TRUE(actions.first);
+    EXPECT_TRUE(actions.first->isEnabled());
+    QGuiApplication::clipboard()->clear();
+    actions.first->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "ab\r\ncd");
+    delete menu;
+}
+
+TEST_F(PreviewViewTest, TakesFocusByTabAndByClick)
+{
+    QWidget form;
+    auto* edit = new QLineEdit(&form);
+    auto* memo = new PreviewView(&form);
+    auto* other = new QLineEdit(&form);
+    auto* layout = new QVBoxLayout(&form);
+    layout->addWidget(edit);
+    layout->addWidget(memo);
+    layout->addWidget(other);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_TRUE(memo->hasFocus());
+
+    other->setFocus();
+    QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(memo->hasFocus());
+}
+
+TEST_F(PreviewViewTest, LooksLikeAReadOnlyMemo)
+{
+    EXPECT_EQ(view.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(view.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(view.palette().color(QPalette::Base), view.palette().color(QPalette::Button));
+
+    // Nothing typed changes the text.
+    view.setContents("ab\r\n");
+    press({{Qt::Key_X}, {Qt::Key_Delete}, {Qt::Key_Backspace}, {Qt::Key_V, Qt::ControlModifier}});
+    EXPECT_EQ(view.contents(), "ab\r\n");
+}
+
+TEST_F(PreviewViewTest, RowsFollowTheWidgetsFont)
+{
+    view.setContents(numberedLines(1000));
+    const int rows = view.verticalScrollBar()->pageStep();
+    QFont large = view.font();
+    large.setPixelSize(3 * QFontInfo(view.font()).pixelSize());
+    view.setFont(large);
+    EXPECT_LT(view.verticalScrollBar()->pageStep(), rows);
+    EXPECT_GT(view.verticalScrollBar()->pageStep(), 0);
+}
+
+TEST_F(PreviewViewTest, PaintsTheSelectedFirstLineHighlighted)
+{
+    const QColor highlight = view.palette().color(QPalette::Highlight);
+    const auto highlightedRows = [&] {
+        const QImage image = view.viewport()->grab().toImage();
+        std::vector<bool> rows(static_cast<std::size_t>(image.height()));
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                rows[static_cast<std::size_t>(y)] = rows[static_cast<std::size_t>(y)] || image.pixelColor(x, y) == highlight;
+        return rows;
+    };
+
+    view.setContents("ab\r\ncd\r\nef\r\n");
+    view.selectFirstLine();
+    const std::vector<bool> rows = highlightedRows();
+    EXPECT_TRUE(rows[static_cast<std::size_t>(lineHeight() / 2)]);
+    for (std::size_t y = static_cast<std::size_t>(lineHeight() + 2); y < rows.size(); ++y)
+        ASSERT_FALSE(rows[y]) << "pixel row " << y;
+
+    view.clear();
+    const QImage empty = view.viewport()->grab().toImage();
+    const QColor base = view.palette().color(QPalette::Base);
+    for (int y = 0; y < empty.height(); ++y)
+        for (int x = 0; x < empty.width(); ++x)
+            ASSERT_EQ(empty.pixelColor(x, y), base) << x << "," << y;
+}
+
+TEST_F(PreviewViewTest, ShowsALoneCarriageReturnAsACharacter)
+{
+    view.setContents("ab\r\n");
+    const QImage withoutReturn = view.viewport()->grab().toImage();
+    view.setContents("a\rb\r\n");
+    EXPECT_NE(view.viewport()->grab().toImage(), withoutReturn);
+}
+
+TEST_F(PreviewViewTest, ClipsAVeryLongLineButKeepsItWhole)
+{
+    view.setContents(std::string(1'000'000, 'x') + "\r\nend");
+    ASSERT_FALSE(view.viewport()->grab().isNull());
+    press({{Qt::Key_End}, {Qt::Key_Home, Qt::ShiftModifier}});
+    EXPECT_EQ(view.selectedText().size(), 1'000'000);
+    EXPECT_EQ(view.line(1), "end");
+}
+
+TEST_F(PreviewViewTest, ClearEmptiesTheTextAndTheSelection)
+{
+    view.setContents(numberedLines(1000));
+    view.selectFirstLine();
+    press({{Qt::Key_PageDown, Qt::ShiftModifier}});
+
+    view.clear();
+
+    EXPECT_EQ(view.contents(), "");
+    EXPECT_EQ(view.lineCount(), 0);
+    EXPECT_EQ(view.selectedText(), "");
+    EXPECT_EQ(view.firstVisibleLine(), 0);
+    EXPECT_EQ(view.verticalScrollBar()->maximum(), 0);
+    // Keys on an empty memo do nothing.
+    press({{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_End, Qt::ControlModifier}, {Qt::Key_Down, Qt::ShiftModifier}});
+    EXPECT_EQ(view.selectedText(), "");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
