@@ -9,23 +9,27 @@ class App;
 }
 
 // What the command line asks for, as given; nothing here is checked beyond the
-// option's own range.
+// option's own range. An absent option leaves the field to the base setting: the
+// defaults below, or the settings file or slot the command line names.
 struct GenOptions {
-    int radix = 10;                     // 8, 10 or 16
-    std::optional<std::string> start;   // as typed; absent: no start number entered
-    int32_t count = 10;
-    int32_t step = 1;
-    std::string prefix;
-    std::string suffix;
-    int32_t padding = 0;                // 0 none, 1 spaces, 2 zeros
-    int32_t digits = 0;
-    std::optional<int32_t> subCount;    // present: sub-addresses on
-    std::string subDelimiter = ".";
+    std::optional<int> radix;                 // 8, 10 or 16; default 10
+    std::optional<std::string> start;         // as typed; default: no start number entered
+    std::optional<int32_t> count;             // default 10
+    std::optional<int32_t> step;              // default 1
+    std::optional<std::string> prefix;
+    std::optional<std::string> suffix;
+    std::optional<int32_t> padding;           // 0 none, 1 spaces, 2 zeros; default none
+    std::optional<int32_t> digits;            // default 0
+    std::optional<int32_t> subCount;          // present: sub-addresses on
+    std::optional<std::string> subDelimiter;  // default "."
     bool subPadding = false;
-    bool fixWidth = false;              // answer Yes to the width question
-    bool preview = false;               // quiet mode
-    bool cp932 = false;                 // output in code page 932 instead of UTF-8
-    std::string output;                 // empty: standard output
+    bool fixWidth = false;                    // answer Yes to the width question
+    bool preview = false;                     // quiet mode
+    bool cp932 = false;                       // output in code page 932 instead of UTF-8
+    std::string output;                       // empty: standard output
+    std::optional<std::string> settingsFile;  // a setting.dat to start from
+    std::optional<std::string> slotsFile;     // a slot file to take slot `slot` from
+    std::optional<int> slot;                  // 1 to 10, as the window numbers them
 };
 
 // Declares every option of kuiretto-gen on `app`, bound to `options`.

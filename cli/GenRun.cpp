@@ -3,6 +3,7 @@
 #include <exception>
 #include <ostream>
 
+#include "BaseSetting.h"
 #include "CliHost.h"
 #include "GenSetting.h"
 #include "IntegerText.h"
@@ -24,9 +25,20 @@ int Refuse(const CliHost& host, std::ostream& err)
     return GenExit::Refused;
 }
 
+// The file readers' messages, printed as they come.
+class ErrorStreamSink : public MessageSink {
+public:
+    explicit ErrorStreamSink(std::ostream& err) : err_(err) {}
+    void ShowMessage(const std::string& text) override { err_ << text << '\n'; }
+
+private:
+    std::ostream& err_;
+};
+
 int Generate(const GenOptions& options, std::ostream& err)
 {
-    SERIES_SETTING setting = SettingFromOptions(options);
+    ErrorStreamSink messages(err);
+    SERIES_SETTING setting = SettingFromOptions(options, BaseSetting(options, messages));
     CliHost host(setting, options.fixWidth);
     // Checked interactively even for a preview, to have the check's message to print.
     if (!CheckSetting(setting, true, host))
@@ -54,6 +66,8 @@ int RunGen(const GenOptions& options, std::ostream& err)
         return Generate(options, err);
     } catch (const EConvertError& e) {
         err << e.what() << '\n';
+        return GenExit::Refused;
+    } catch (const UnreadableSettings&) {
         return GenExit::Refused;
     } catch (const UnencodableText& e) {
         err << kProgram << e.what() << '\n';

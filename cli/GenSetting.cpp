@@ -18,17 +18,20 @@ int32_t RadixIndex(int radix)
     }
 }
 
-int32_t ReadStartText(const std::string& text, int radix)
+// A radix index outside 0 to 2 (from a file) keeps the start number as it was.
+int32_t ReadStartText(const std::string& text, int32_t radixIndex, int32_t previous)
 {
     if (text.empty())
         return -1;
-    switch (radix) {
-    case 8:
+    switch (radixIndex) {
+    case 0:
         return OctTextToInt(text, text.size());
-    case 16:
+    case 1:
+        return StrToInt(text);
+    case 2:
         return HexTextToInt(text, text.size());
     default:
-        return StrToInt(text);
+        return previous;
     }
 }
 
@@ -47,21 +50,25 @@ UnencodableText::UnencodableText(const std::string& option, const std::string& t
 {
 }
 
-SERIES_SETTING SettingFromOptions(const GenOptions& options)
+SERIES_SETTING SettingFromOptions(const GenOptions& options, SERIES_SETTING base)
 {
-    SERIES_SETTING setting;
-    setting.Radix = RadixIndex(options.radix);
-    setting.Start_No = options.start ? ReadStartText(*options.start, options.radix) : -1;
-    setting.Count = options.count;
-    setting.Increment = options.step;
-    setting.Prefix_Str = options.prefix;
-    setting.Suffix_Str = options.suffix;
-    setting.Padding = options.padding;
-    setting.Digits = options.digits;
-    setting.SubAdd_Enable = options.subCount.has_value();
-    setting.SubAdd_Padding = options.subPadding;
-    setting.SubAdd_Delimiter = options.subDelimiter;
-    setting.SubAdd_Count = options.subCount.value_or(0);
+    SERIES_SETTING setting = std::move(base);
+    if (options.radix)
+        setting.Radix = RadixIndex(*options.radix);
+    if (options.start)
+        setting.Start_No = ReadStartText(*options.start, setting.Radix, setting.Start_No);
+    setting.Count = options.count.value_or(setting.Count);
+    setting.Increment = options.step.value_or(setting.Increment);
+    setting.Prefix_Str = options.prefix.value_or(setting.Prefix_Str);
+    setting.Suffix_Str = options.suffix.value_or(setting.Suffix_Str);
+    setting.Padding = options.padding.value_or(setting.Padding);
+    setting.Digits = options.digits.value_or(setting.Digits);
+    if (options.subCount) {
+        setting.SubAdd_Enable = true;
+        setting.SubAdd_Count = *options.subCount;
+    }
+    setting.SubAdd_Padding = setting.SubAdd_Padding || options.subPadding;
+    setting.SubAdd_Delimiter = options.subDelimiter.value_or(setting.SubAdd_Delimiter);
     if (options.cp932) {
         EncodeCp932("--prefix", setting.Prefix_Str);
         EncodeCp932("--suffix", setting.Suffix_Str);
