@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QStyle>
 
 #include "EditText.h"
 #include "HandlerGuard.h"
@@ -21,7 +22,8 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(di
     setFixedHeight(collapsedHeight_);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    move(screen()->availableGeometry().center() - rect().center());
+    // Centred by its client area: the frame is not known before the window shows.
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
     LimitEdits();
     BindEvents();
     SetDefaults();

@@ -1,0 +1,137 @@
+// The copy to the clipboard: its text, its count message, the wait cursor and its failures.
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+
+#include "FormFixture.h"
+
+namespace {
+
+class CopyTest : public FormTest {
+protected:
+    CopyTest()
+    {
+        QGuiApplication::clipboard()->setText("kept");
+        // What the clipboard and the cursor hold while each box is up.
+        dialogs.whileShown = [this](const Box&) {
+            clipboardAtBox.push_back(QGuiApplication::clipboard()->text().toStdString());
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            waitCursorAtBox.push_back(cursor && cursor->shape() == Qt::WaitCursor);
+        };
+    }
+    ~CopyTest() override { EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr); }
+
+    std::vector<std::string> clipboardAtBox;
+    std::vector<bool> waitCursorAtBox;
+};
+
+Box CountMessage(const char* count)
+{
+    return {Box::Notice, std::string("ﾃﾞｰﾀをｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしました。\n( ｶｳﾝﾄ = ") + count + " )", ""};
+}
+
+TEST_F(CopyTest, CopiesTheWholeListAndReportsItsLinesOnceTheClipboardHoldsIt)
+{
+    const std::string list = Lines({"D0", "D1", "D2", "D3", "D4", "D5", "D6", "D7", "D8", "D9"});
+    Click("Btn_Copy");
+    EXPECT_EQ(dialogs.shown, std::vector<Box>{CountMessage("10")});
+    EXPECT_EQ(clipboardAtBox, std::vector<std::string>{list});
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), list);
+}
+
+TEST_F(CopyTest, SubAddressesMultiplyTheLinesOnlyWhenSwitchedOn)
+{
+    Write("Edt_SubAddress_MaxCount", "16");
+    Click("Btn_Copy");
+    Control<QCheckBox>("Chk_SubAddress_Enable")->setChecked(true);
+    Click("Btn_Copy");
+    EXPECT_EQ(dialogs.shown, (std::vector<Box>{CountMessage("10"), CountMessage("160")}));
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_EQ(copied.count("\r\n"), 160);
+    EXPECT_TRUE(copied.startsWith("D0.0\r\nD0.1\r\n"));
+    EXPECT_TRUE(copied.endsWith("D9.15\r\n"));
+}
+
+TEST_F(CopyTest, GivesTheClipboardUtf8PlainTextThatReadsBackAsUnicode)
+{
+    Write("Edt_Prefix", "ｱ漢");
+    Write("Edt_DataCount", "2");
+    Click("Btn_Copy");
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(mime, nullptr);
+    EXPECT_EQ(mime->data("text/plain").toStdString(), Lines({"ｱ漢0", "ｱ漢1"}));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "ｱ漢0\r\nｱ漢1\r\n");
+}
+
+TEST_F(CopyTest, AFailedCheckLeavesTheClipboardAndShowsNoCount)
+{
+    Write("Edt_DataCount", "0");
+    Click("Btn_Copy");
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+
+    Write("Edt_DataCount", "5");
+    Write("Edt_Increment", "");
+    Click("Btn_Copy");
+    EXPECT_EQ(dialogs.shown, (std::vector<Box>{{Box::Notice, "'増分量'を入力して下さい。", ""}}));
+    EXPECT_EQ(waitCursorAtBox, std::vector<bool>{true});
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+}
+
+TEST_F(CopyTest, NoLinesLeaveTheClipboardAlone)
+{
+    Control<QCheckBox>("Chk_SubAddress_Enable")->setChecked(true);
+    Write("Edt_SubAddress_MaxCount", "0");
+    Click("Btn_Copy");
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+}
+
+TEST_F(CopyTest, TheWaitCursorShowsOverTheQuestionAndIsGoneAfterwards)
+{
+    Write("Edt_StartNo", "995");
+    Control<QComboBox>("Cmb_Padding")->setCurrentIndex(2);
+    dialogs.answers = {BoxAnswer::Yes};
+    Click("Btn_Copy");
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(waitCursorAtBox, (std::vector<bool>{true, false}));
+}
+
+TEST_F(CopyTest, ADecimalStartThatIsNoIntegerShowsTheErrorAndCopiesNothing)
+{
+    Write("Edt_StartNo", "1-");
+    Click("Btn_Copy");
+    EXPECT_EQ(dialogs.shown, (std::vector<Box>{{Box::Error, "'1-' は整数ではありません.", ""}}));
+    EXPECT_EQ(waitCursorAtBox, std::vector<bool>{false});
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+}
+
+TEST_F(CopyTest, AListTooLargeForMemoryIsRefusedWithAMessageAndTheProgramGoesOn)
+{
+    // 99999 values of 999 lines with a 20 KB delimiter: about two terabytes.
+    Write("Edt_SubAddress_Delimiter", QString(20'000, '.'));
+    Write("Edt_SubAddress_MaxCount", "999");
+    Write("Edt_DataCount", "99999");
+    Control<QCheckBox>("Chk_SubAddress_Enable")->setChecked(true);
+    const std::string memo = Memo()->contents();
+
+    Click("Btn_Copy");
+    Click("Btn_Preview");
+
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    for (const Box& box : dialogs.shown) {
+        EXPECT_EQ(box.kind, Box::Error);
+        EXPECT_TRUE(box.text.starts_with("ﾃﾞｰﾀが大きすぎるため作成できません。(約")) << box.text;
+        EXPECT_TRUE(box.text.ends_with("MB)\nｶｳﾝﾄを減らして下さい。")) << box.text;
+    }
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+    EXPECT_EQ(Memo()->contents(), memo);
+
+    Write("Edt_DataCount", "2");
+    Write("Edt_SubAddress_MaxCount", "1");
+    Write("Edt_SubAddress_Delimiter", "-");
+    Click("Btn_Copy");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "D0-0\r\nD1-0\r\n");
+}
+
+}  // namespace

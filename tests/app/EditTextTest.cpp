@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "EditText.h"
+
+namespace {
+
+TEST(Cp932TextTest, GivesTheCodePageBytesOfAnEditsText)
+{
+    EXPECT_EQ(Cp932Text("D01"), "D01");
+    EXPECT_EQ(Cp932Text("ｱ"), "\xB1");
+    EXPECT_EQ(Cp932Text("漢"), "\x8A\xBF");
+    EXPECT_EQ(Cp932Text("ä"), "\xC3\xA4");  // no CP932 form: the UTF-8 bytes stay
+}
+
+struct ValidatorCase {
+    int maxBytes;
+    const char* text;
+    QValidator::State state;
+};
+
+TEST(EditTextValidatorTest, AcceptsCodePageTextUpToTheLimitInBytes)
+{
+    const ValidatorCase cases[] = {
+        {3, "abc", QValidator::Acceptable}, {3, "abcd", QValidator::Invalid},
+        {3, "ｱｲｳ", QValidator::Acceptable}, {3, "漢字", QValidator::Invalid},
+        {4, "漢字", QValidator::Acceptable}, {0, "a very long text indeed", QValidator::Acceptable},
+        {0, "ä", QValidator::Invalid},        {0, "😀", QValidator::Invalid},
+        {0, "", QValidator::Acceptable},
+    };
+    for (const ValidatorCase& c : cases) {
+        EditTextValidator validator(c.maxBytes, nullptr);
+        QString text = QString::fromUtf8(c.text);
+        int position = 0;
+        EXPECT_EQ(validator.validate(text, position), c.state) << c.text << " in " << c.maxBytes;
+        EXPECT_EQ(text, QString::fromUtf8(c.text));
+    }
+}
+
+}  // namespace

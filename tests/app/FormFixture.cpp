@@ -1,0 +1,70 @@
+#include "FormFixture.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+
+void PrintTo(const QString& text, std::ostream* os) { *os << ::testing::PrintToString(text.toStdString()); }
+
+FormTest::FormTest() : form(std::make_unique<TForm1>(dialogs))
+{
+    form->show();
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+}
+
+FormTest::~FormTest() = default;
+
+std::vector<std::string> FormTest::MemoLines() const
+{
+    std::vector<std::string> lines;
+    for (int64_t i = 0; i < Memo()->lineCount(); ++i)
+        lines.push_back(Memo()->line(i));
+    return lines;
+}
+
+void FormTest::Type(const QString& edit, const QString& keys)
+{
+    for (const QChar key : keys) {
+        if (key.unicode() < 128) {
+            QTest::keyClick(Edit(edit), static_cast<char>(key.unicode()));
+            continue;
+        }
+        // A character the keyboard types without a key code of its own.
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, Qt::Key_unknown, Qt::NoModifier, QString(key));
+            QApplication::sendEvent(Edit(edit), &event);
+        }
+    }
+}
+
+void FormTest::PressEnter(const QString& edit, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(Edit(edit), Qt::Key_Return, modifiers);
+}
+
+void FormTest::Pick(const QString& combo, int index)
+{
+    // One arrow key from the neighbouring item: the way a user's pick raises `activated`.
+    QComboBox* box = Control<QComboBox>(combo);
+    const bool up = index == 0;
+    box->setCurrentIndex(up ? 1 : index - 1);
+    QTest::keyClick(box, up ? Qt::Key_Up : Qt::Key_Down);
+    ASSERT_EQ(box->currentIndex(), index);
+}
+
+void FormTest::Click(const QString& button) { QTest::mouseClick(Control<QPushButton>(button), Qt::LeftButton); }
+
+void FormTest::Replace(const QString& edit, const QString& keys)
+{
+    Edit(edit)->selectAll();
+    Type(edit, keys);
+}
+
+std::string Lines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
+}

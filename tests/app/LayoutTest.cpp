@@ -1,0 +1,234 @@
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QScreen>
+
+#include <string>
+#include <vector>
+
+#include "EditText.h"
+#include "FormFixture.h"
+
+namespace {
+
+struct Placement {
+    const char* name;
+    const char* kind;
+    const char* parent;
+    QRect geometry;
+    const char* caption;  // text, title or caption
+};
+
+// Every control, in the layout's order. Labels fit their caption, so only their
+// place and height are fixed.
+const Placement kLayout[] = {
+    {"Label7", "QLabel", "Form1", {280, 12, 40, 12}, "ﾌﾟﾚﾋﾞｭｰ"},
+    {"Label8", "QLabel", "Form1", {280, 200, 114, 12}, "(ﾌﾟﾚﾋﾞｭｰは最大100件)"},
+    {"GroupBox1", "QGroupBox", "Form1", {8, 136, 145, 73}, "ﾌﾟﾚﾌｨｯｸｽ/ｻﾌｨｯｸｽ"},
+    {"GroupBox2", "QGroupBox", "Form1", {160, 6, 113, 71}, "桁埋め"},
+    {"GroupBox3", "QGroupBox", "Form1", {8, 8, 145, 121}, "ﾃﾞｰﾀ設定"},
+    {"Memo1", "PreviewView", "Form1", {280, 32, 113, 165}, nullptr},
+    {"Btn_Preview", "QPushButton", "Form1", {336, 8, 57, 19}, "更新"},
+    {"GroupBox4", "QGroupBox", "Form1", {160, 82, 113, 103}, "ｻﾌﾞｱﾄﾞﾚｽ"},
+    {"GroupBox5", "QGroupBox", "Form1", {8, 220, 385, 141}, "設定値 格納/取出"},
+    {"Pnl_BottomBar", "QFrame", "Form1", {0, 216, 403, 41}, nullptr},
+    {"Label1", "QLabel", "GroupBox3", {8, 43, 50, 12}, "開始番号:"},
+    {"Label2", "QLabel", "GroupBox3", {8, 18, 49, 12}, "基数ﾀｲﾌﾟ:"},
+    {"Label3", "QLabel", "GroupBox3", {8, 67, 30, 12}, "ｶｳﾝﾄ:"},
+    {"Label6", "QLabel", "GroupBox3", {8, 91, 38, 12}, "増分量:"},
+    {"Edt_StartNo", "QLineEdit", "GroupBox3", {64, 40, 65, 20}, "0"},
+    {"Cmb_DataType", "QComboBox", "GroupBox3", {64, 16, 57, 20}, nullptr},
+    {"Edt_DataCount", "QLineEdit", "GroupBox3", {64, 64, 41, 20}, "10"},
+    {"Edt_Increment", "QLineEdit", "GroupBox3", {64, 88, 65, 20}, "1"},
+    {"Label4", "QLabel", "GroupBox2", {8, 42, 26, 12}, "桁数:"},
+    {"Label5", "QLabel", "GroupBox2", {8, 20, 25, 12}, "ﾀｲﾌﾟ:"},
+    {"Edt_Digits", "QLineEdit", "GroupBox2", {40, 39, 25, 20}, "3"},
+    {"Cmb_Padding", "QComboBox", "GroupBox2", {40, 16, 57, 20}, nullptr},
+    {"Edt_Prefix", "QLineEdit", "GroupBox1", {80, 18, 57, 20}, "D"},
+    {"Chk_Prefix", "QCheckBox", "GroupBox1", {8, 20, 71, 17}, "ﾌﾟﾚﾌｨｯｸｽ:"},
+    {"Edt_Suffix", "QLineEdit", "GroupBox1", {80, 42, 57, 20}, ""},
+    {"Chk_Suffix", "QCheckBox", "GroupBox1", {8, 44, 63, 17}, "ｻﾌｨｯｸｽ:"},
+    {"Label9", "QLabel", "GroupBox4", {12, 78, 30, 12}, "ｶｳﾝﾄ:"},
+    {"Label10", "QLabel", "GroupBox4", {12, 55, 35, 12}, "区切り:"},
+    {"Chk_SubAddress_Enable", "QCheckBox", "GroupBox4", {8, 16, 49, 17}, "有効"},
+    {"Edt_SubAddress_Delimiter", "QLineEdit", "GroupBox4", {52, 51, 53, 20}, "."},
+    {"Edt_SubAddress_MaxCount", "QLineEdit", "GroupBox4", {52, 74, 29, 20}, "16"},
+    {"Chk_SubAddress_Padding", "QCheckBox", "GroupBox4", {8, 32, 57, 17}, "桁埋め"},
+    {"Label11", "QLabel", "GroupBox5", {8, 22, 16, 12}, "No."},
+    {"Cmb_StoreNo", "QComboBox", "GroupBox5", {32, 18, 49, 20}, nullptr},
+    {"Btn_Store", "QPushButton", "GroupBox5", {88, 18, 49, 21}, "格納"},
+    {"Btn_Retrieve", "QPushButton", "GroupBox5", {144, 18, 49, 21}, "取出"},
+    {"GroupBox6", "QGroupBox", "GroupBox5", {8, 44, 361, 89}, "ﾌﾟﾚﾋﾞｭｰ"},
+    {"Btn_Save", "QPushButton", "GroupBox5", {232, 18, 65, 21}, "ﾌｧｲﾙ保存"},
+    {"Btn_Load", "QPushButton", "GroupBox5", {304, 18, 65, 21}, "ﾌｧｲﾙ読出"},
+    {"Label12", "QLabel", "GroupBox6", {8, 16, 50, 12}, "ﾃﾞｰﾀ設定:"},
+    {"Label18", "QLabel", "GroupBox6", {8, 32, 38, 12}, "桁埋め:"},
+    {"Label16", "QLabel", "GroupBox6", {8, 48, 51, 12}, "ﾌﾟﾚﾌｨｯｸｽ:"},
+    {"Label17", "QLabel", "GroupBox6", {144, 48, 42, 12}, "ｻﾌｨｯｸｽ:"},
+    {"Label19", "QLabel", "GroupBox6", {8, 64, 51, 12}, "ｻﾌﾞｱﾄﾞﾚｽ:"},
+    {"Lbl_Prev_DataSetting", "QLabel", "GroupBox6", {64, 16, 24, 12}, "----"},
+    {"Lbl_Prev_Padding", "QLabel", "GroupBox6", {64, 32, 24, 12}, "----"},
+    {"Lbl_Prev_Prefix", "QLabel", "GroupBox6", {64, 48, 24, 12}, "----"},
+    {"Lbl_Prev_Suffix", "QLabel", "GroupBox6", {192, 48, 24, 12}, "----"},
+    {"Lbl_Prev_SubAddress", "QLabel", "GroupBox6", {64, 64, 24, 12}, "----"},
+    {"Bevel1", "QFrame", "Pnl_BottomBar", {0, 0, 403, 9}, nullptr},
+    {"Btn_Copy", "QPushButton", "Pnl_BottomBar", {8, 8, 65, 25}, "コピー"},
+    {"Btn_Exit", "QPushButton", "Pnl_BottomBar", {330, 8, 65, 25}, "終了"},
+    {"Btn_Expand", "QPushButton", "Pnl_BottomBar", {96, 8, 57, 25}, "▼"},
+};
+
+QString CaptionOf(const QWidget* widget)
+{
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    if (auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return edit->text();
+    if (auto* group = qobject_cast<const QGroupBox*>(widget))
+        return group->title();
+    return {};
+}
+
+using LayoutTest = FormTest;
+
+TEST_F(LayoutTest, EveryControlHasItsKindParentPlaceAndCaption)
+{
+    for (const Placement& p : kLayout) {
+        SCOPED_TRACE(p.name);
+        auto* widget = Control<QWidget>(QString::fromUtf8(p.name));
+        ASSERT_NE(widget, nullptr);
+        EXPECT_STREQ(widget->metaObject()->className(), p.kind);
+        EXPECT_EQ(widget->parentWidget()->objectName(), QString::fromUtf8(p.parent));
+        EXPECT_TRUE(widget->isVisibleTo(form.get()));
+        if (p.caption) {
+            EXPECT_EQ(CaptionOf(widget), QString::fromUtf8(p.caption));
+        }
+        if (qobject_cast<QLabel*>(widget)) {
+            EXPECT_EQ(widget->pos(), p.geometry.topLeft());
+            EXPECT_EQ(widget->height(), p.geometry.height());
+            EXPECT_EQ(widget->width(), widget->sizeHint().width());
+        } else {
+            EXPECT_EQ(widget->geometry(), p.geometry);
+        }
+    }
+}
+
+TEST_F(LayoutTest, LaterControlsLieAboveEarlierOnes)
+{
+    // The bottom bar covers the slot area of the collapsed window.
+    const QObjectList& children = form->children();
+    const auto at = [&](const char* name) {
+        return children.indexOf(form->findChild<QWidget*>(QString::fromUtf8(name)));
+    };
+    for (std::size_t i = 1; i < std::size(kLayout) && std::string(kLayout[i].parent) == "Form1"; ++i)
+        EXPECT_LT(at(kLayout[i - 1].name), at(kLayout[i].name)) << kLayout[i].name;
+    EXPECT_TRUE(Control<QWidget>("Pnl_BottomBar")->autoFillBackground());
+}
+
+TEST_F(LayoutTest, EditsLimitWhatIsTypedInCp932Bytes)
+{
+    const std::pair<const char*, int> limits[] = {
+        {"Edt_StartNo", 11}, {"Edt_DataCount", 5}, {"Edt_Increment", 5}, {"Edt_Digits", 2},
+        {"Edt_Prefix", 10}, {"Edt_Suffix", 10}, {"Edt_SubAddress_Delimiter", 0}, {"Edt_SubAddress_MaxCount", 3},
+    };
+    for (const auto& [name, limit] : limits) {
+        auto* validator = qobject_cast<const EditTextValidator*>(Edit(name)->validator());
+        ASSERT_NE(validator, nullptr) << name;
+        EXPECT_EQ(validator->MaxBytes(), limit) << name;
+    }
+
+    Replace("Edt_DataCount", "1234567");
+    EXPECT_EQ(Edit("Edt_DataCount")->text(), "12345");
+    Replace("Edt_Prefix", "ｱｲｳｴｵｶｷｸｹｺｻ");  // one byte each
+    EXPECT_EQ(Edit("Edt_Prefix")->text(), "ｱｲｳｴｵｶｷｸｹｺ");
+    Replace("Edt_Prefix", "あいうえおか");  // two bytes each
+    EXPECT_EQ(Edit("Edt_Prefix")->text(), "あいうえお");
+}
+
+TEST_F(LayoutTest, ProgramWritesKeepTextsLongerThanTheLimit)
+{
+    Write("Edt_Prefix", "ABCDEFGHIJKLMNOP");
+    EXPECT_EQ(Edit("Edt_Prefix")->text(), "ABCDEFGHIJKLMNOP");
+}
+
+TEST_F(LayoutTest, StartsWithTheLayoutsChecksAndTheEnablingRulesApplied)
+{
+    EXPECT_TRUE(Control<QCheckBox>("Chk_Prefix")->isChecked());
+    for (const char* name : {"Chk_Suffix", "Chk_SubAddress_Enable", "Chk_SubAddress_Padding"})
+        EXPECT_FALSE(Control<QCheckBox>(name)->isChecked()) << name;
+    for (const char* name : {"Edt_Prefix", "Edt_StartNo", "Edt_DataCount", "Edt_Increment", "Chk_Prefix",
+                             "Chk_Suffix", "Chk_SubAddress_Enable", "Cmb_DataType", "Cmb_Padding", "Cmb_StoreNo"})
+        EXPECT_TRUE(Control<QWidget>(name)->isEnabled()) << name;
+    for (const char* name : {"Edt_Suffix", "Edt_Digits", "Edt_SubAddress_Delimiter", "Edt_SubAddress_MaxCount",
+                             "Chk_SubAddress_Padding"})
+        EXPECT_FALSE(Control<QWidget>(name)->isEnabled()) << name;
+}
+
+TEST_F(LayoutTest, SelectorsHoldTheirItemsWithTheFirstChoicesMade)
+{
+    const auto items = [&](const char* name) {
+        QStringList texts;
+        auto* box = Control<QComboBox>(name);
+        for (int i = 0; i < box->count(); ++i)
+            texts << box->itemText(i);
+        return texts;
+    };
+    EXPECT_EQ(items("Cmb_DataType"), QStringList({"8", "10", "16"}));
+    EXPECT_EQ(items("Cmb_Padding"), QStringList({"なし", "ｽﾍﾟｰｽ", "ｾﾞﾛ"}));
+    EXPECT_EQ(items("Cmb_StoreNo"), QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    EXPECT_EQ(Control<QComboBox>("Cmb_DataType")->currentIndex(), 1);
+    EXPECT_EQ(Control<QComboBox>("Cmb_Padding")->currentIndex(), 0);
+    EXPECT_EQ(Control<QComboBox>("Cmb_StoreNo")->currentIndex(), 0);
+    for (const char* name : {"Cmb_DataType", "Cmb_Padding", "Cmb_StoreNo"})
+        EXPECT_FALSE(Control<QComboBox>(name)->isEditable()) << name;
+}
+
+TEST_F(LayoutTest, EveryControlWritesInTwelvePixelPGothic)
+{
+    for (const QWidget* widget : form->findChildren<QWidget*>()) {
+        EXPECT_EQ(widget->font().family(), "ＭＳ Ｐゴシック") << widget->objectName().toStdString();
+        EXPECT_EQ(widget->font().pixelSize(), 12) << widget->objectName().toStdString();
+    }
+}
+
+TEST_F(LayoutTest, TabGoesThroughTheControlsInTheLayoutsOrder)
+{
+    const QStringList expected = {
+        "Edt_Prefix", "Chk_Prefix", "Edt_Suffix", "Chk_Suffix",
+        "Edt_Digits", "Cmb_Padding",
+        "Edt_StartNo", "Cmb_DataType", "Edt_DataCount", "Edt_Increment",
+        "Memo1", "Btn_Preview",
+        "Chk_SubAddress_Enable", "Edt_SubAddress_Delimiter", "Edt_SubAddress_MaxCount", "Chk_SubAddress_Padding",
+        "Cmb_StoreNo", "Btn_Store", "Btn_Retrieve", "Btn_Save", "Btn_Load",
+        "Btn_Copy", "Btn_Exit", "Btn_Expand",
+    };
+    QStringList chain;
+    QWidget* widget = Edit("Edt_Prefix");
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            chain << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != Edit("Edt_Prefix"));
+    EXPECT_EQ(chain, expected);
+}
+
+TEST_F(LayoutTest, WindowIsCentredFixedInSizeAndHasNoMaximiseBox)
+{
+    EXPECT_EQ(form->windowTitle(), "クイレットVer.0.04");
+    EXPECT_EQ(form->size(), QSize(403, 257));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    const Qt::WindowFlags flags = form->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    const QPoint offset = form->geometry().center() - form->screen()->availableGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2);  // rounding of odd sizes
+}
+
+TEST_F(LayoutTest, MemoAlwaysShowsItsVerticalScrollBar)
+{
+    EXPECT_EQ(Memo()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Dialogs.h"
+
+// One box as the user would have seen it.
+struct Box {
+    enum Kind { Notice, OkCancel, YesNoCancel, Error };
+    Kind kind;
+    std::string text;
+    std::string caption;  // empty for the boxes captioned with the application title
+
+    bool operator==(const Box&) const = default;
+};
+void PrintTo(const Box& box, std::ostream* os);
+
+// Records every box and answers every question from `answers`; a question
+// without an answer left fails the test and is cancelled.
+class ScriptedDialogs : public Dialogs {
+public:
+    void Notice(const std::string& text) override;
+    int AskOkCancel(const std::string& text, const std::string& caption) override;
+    int AskYesNoCancel(const std::string& text, const std::string& caption) override;
+    void Error(const std::string& text) override;
+    std::optional<std::string> OpenFileName(const std::string& filter, const std::string& defaultSuffix) override;
+    std::optional<std::string> SaveFileName(const std::string& filter, const std::string& defaultSuffix) override;
+
+    std::vector<Box> shown;
+    std::deque<int> answers;
+    // Runs while each box is up, for what a test wants to look at then.
+    std::function<void(const Box&)> whileShown;
+
+private:
+    void Show(Box box);
+    int Answer(const Box& question);
+};

@@ -1,0 +1,93 @@
+// Expanding, collapsing and closing the window, also in the middle of a long list.
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <QTimer>
+
+#include "FormFixture.h"
+
+namespace {
+
+using WindowTest = FormTest;
+
+TEST_F(WindowTest, ExpandShowsTheSlotAreaAndCollapseHidesItUnderTheBottomBar)
+{
+    QWidget* slotArea = Control<QWidget>("GroupBox5");
+    QWidget* bar = Control<QWidget>("Pnl_BottomBar");
+    const auto check = [&](int height, const char* arrow, bool slotsShow) {
+        EXPECT_EQ(form->height(), height);
+        EXPECT_EQ(form->minimumHeight(), form->maximumHeight());
+        EXPECT_EQ(Control<QPushButton>("Btn_Expand")->text(), arrow);
+        EXPECT_EQ(bar->geometry(), QRect(0, height - 41, 403, 41));
+        const QRect visible = slotArea->geometry() & form->rect();
+        if (slotsShow)
+            EXPECT_TRUE(visible == slotArea->geometry() && !visible.intersects(bar->geometry()));
+        else
+            EXPECT_TRUE(bar->geometry().contains(visible));
+    };
+    check(257, "▼", false);
+    Click("Btn_Expand");
+    check(409, "▲", true);
+    Click("Btn_Expand");
+    check(257, "▼", false);
+}
+
+TEST_F(WindowTest, TheExitButtonAndTheCloseBoxBothCloseTheWindow)
+{
+    Click("Btn_Exit");
+    EXPECT_FALSE(form->isVisible());
+
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(WindowTest, HandlersRunInsideALongGeneration)
+{
+    Write("Edt_DataCount", "99999");
+    Write("Edt_SubAddress_MaxCount", "100");
+    Control<QCheckBox>("Chk_SubAddress_Enable")->setChecked(true);
+    // Expand as soon as the generation lets the window handle its messages.
+    QTimer::singleShot(0, form.get(), [this] { Click("Btn_Expand"); });
+    Click("Btn_Preview");
+    EXPECT_EQ(form->height(), 409);
+    EXPECT_EQ(Memo()->lineCount(), 99999 * 100);
+}
+
+TEST_F(WindowTest, ClosingDuringALongGenerationStopsItAndThenCloses)
+{
+    Write("Edt_DataCount", "99999");
+    Write("Edt_SubAddress_MaxCount", "100");
+    Control<QCheckBox>("Chk_SubAddress_Enable")->setChecked(true);
+    const std::string memo = Memo()->contents();
+    QTimer::singleShot(0, form.get(), [this] { Click("Btn_Exit"); });
+    Click("Btn_Preview");
+
+    EXPECT_TRUE(form->isVisible());  // not while the preview was unwinding
+    EXPECT_EQ(Memo()->contents(), memo);
+    QTest::qWait(50);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(WindowTest, ClosingDuringACopyNestedInAPreviewStopsBoth)
+{
+    Write("Edt_DataCount", "99999");
+    Write("Edt_SubAddress_MaxCount", "100");
+    Control<QCheckBox>("Chk_SubAddress_Enable")->setChecked(true);
+    QGuiApplication::clipboard()->setText("kept");
+    QTimer::singleShot(0, form.get(), [this] {
+        QTimer::singleShot(0, form.get(), [this] { form->close(); });
+        Click("Btn_Copy");
+    });
+    Click("Btn_Preview");
+
+    QTest::qWait(50);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+}  // namespace
