@@ -110,6 +110,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    // Closing under a running generation would pull the window from under it:
+    // ProcessMessages stops it instead, and the close follows once it has unwound.
     if (generations_ > 0) {
         closeRequested_ = true;
         event->ignore();
