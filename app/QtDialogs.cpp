@@ -1,7 +1,9 @@
 #include "QtDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include "SeriesHost.h"
@@ -20,12 +22,32 @@ int RunBox(QMessageBox::Icon icon, const QString& caption, const std::string& te
     return box.exec();
 }
 
-std::optional<std::string> RunFileDialog(QFileDialog::AcceptMode mode, QFileDialog::FileMode fileMode,
-                                         const std::string& filter, const std::string& defaultSuffix)
+// Stays open while the folder of the chosen name does not exist, rather than
+// handing the writer a path it can only fail on.
+class SaveDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (!files.isEmpty() && !QFileInfo(files.constFirst()).dir().exists()) {
+            RunBox(QMessageBox::Warning, windowTitle(),
+                   QDir::toNativeSeparators(files.constFirst()).toStdString() + "\nﾌｫﾙﾀﾞが見つかりません。",
+                   QMessageBox::Ok, QMessageBox::Ok);
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
+// Any name is taken: the open dialog leaves a missing file to the reader's message.
+std::optional<std::string> RunFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode, const std::string& filter,
+                                         const std::string& defaultSuffix)
 {
-    QFileDialog dialog(QApplication::activeWindow());
     dialog.setAcceptMode(mode);
-    dialog.setFileMode(fileMode);
+    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(ToQString(filter));
     dialog.setDefaultSuffix(ToQString(defaultSuffix));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -69,11 +91,13 @@ void QtDialogs::Error(const std::string& text)
 
 std::optional<std::string> QtDialogs::OpenFileName(const std::string& filter, const std::string& defaultSuffix)
 {
-    // The file need not exist: the reader reports a missing one itself.
-    return RunFileDialog(QFileDialog::AcceptOpen, QFileDialog::AnyFile, filter, defaultSuffix);
+    QFileDialog dialog(QApplication::activeWindow());
+    return RunFileDialog(dialog, QFileDialog::AcceptOpen, filter, defaultSuffix);
 }
 
+// Qt's save dialog asks before replacing an existing file unless told otherwise.
 std::optional<std::string> QtDialogs::SaveFileName(const std::string& filter, const std::string& defaultSuffix)
 {
-    return RunFileDialog(QFileDialog::AcceptSave, QFileDialog::AnyFile, filter, defaultSuffix);
+    SaveDialog dialog(QApplication::activeWindow());
+    return RunFileDialog(dialog, QFileDialog::AcceptSave, filter, defaultSuffix);
 }

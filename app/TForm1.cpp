@@ -6,10 +6,13 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <utility>
+
 #include "EditText.h"
 #include "HandlerGuard.h"
 
-TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs)
+TForm1::TForm1(Dialogs& dialogs, FormFolders folders, QWidget* parent)
+    : QWidget(parent), dialogs_(dialogs), folders_(std::move(folders))
 {
     setupUi(this);
     ensurePolished();  // the style sheet's font, which the labels are measured in
@@ -84,6 +87,11 @@ void TForm1::BindEvents()
     Bind(Chk_SubAddress_Padding, &QCheckBox::toggled, &TForm1::Chk_SubAddress_PaddingClick);
     Bind(Btn_Preview, &QPushButton::clicked, &TForm1::Btn_PreviewClick);
     Bind(Btn_Copy, &QPushButton::clicked, &TForm1::Btn_CopyClick);
+    Bind(Cmb_StoreNo, &QComboBox::activated, &TForm1::Cmb_StoreNoChange);
+    Bind(Btn_Store, &QPushButton::clicked, &TForm1::Btn_StoreClick);
+    Bind(Btn_Retrieve, &QPushButton::clicked, &TForm1::Btn_RetrieveClick);
+    Bind(Btn_Save, &QPushButton::clicked, &TForm1::Btn_SaveClick);
+    Bind(Btn_Load, &QPushButton::clicked, &TForm1::Btn_LoadClick);
     Bind(Btn_Exit, &QPushButton::clicked, &TForm1::Btn_ExitClick);
     Bind(Btn_Expand, &QPushButton::clicked, &TForm1::Btn_ExpandClick);
 }
@@ -117,7 +125,14 @@ void TForm1::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    event->accept();
+    // A failure escaping FormCloseQuery keeps the window open, after its error box.
+    bool closes = false;
+    Run([&] {
+        bool CanClose = true;
+        FormCloseQuery(CanClose);
+        closes = CanClose;
+    });
+    event->setAccepted(closes);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)
@@ -129,15 +144,22 @@ void TForm1::resizeEvent(QResizeEvent* event)
 
 void TForm1::FormCreate()
 {
-    AppDir = QCoreApplication::applicationDirPath().toStdString() + "/";
+    AppDir = folders_.ProgramDir;
+    settingsPath_ = SettingsFilePath(folders_);
     setWindowTitle(windowTitle() + QStringLiteral("Ver.0.04"));
     InitSelectors();
-    // The last settings are loaded here, after the selectors and before the first read.
+    if (LoadLastSettings() != 1) {
+        ShowMessage("ﾌﾟﾛｸﾞﾗﾑを終了します。");
+        startAborted_ = true;
+        // Queued: the loop has not started yet, and ends as soon as it does.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    }
     ReadScreen();
     ApplyPrefixSuffixState();
     ApplyDigitsState();
     ApplySubAddressState();
     UpdatePreview(false);
+    ShowSlotSummary(StoreIndex);
 }
 
 void TForm1::Btn_ExitClick() { close(); }

@@ -7,22 +7,28 @@
 #include <map>
 #include <string>
 
+#include "MessageSink.h"
 #include "ScreenValues.h"
 #include "SeriesHost.h"
 #include "SeriesSetting.h"
+#include "SettingsLocation.h"
 #include "ui_TForm1.h"
 
 class Dialogs;
 
 // The main window. Every control of the layout is a member under its own name
 // (from Ui::TForm1), the screen values are members under theirs (from
-// SCREEN_VALUES), and the form is the generator's host. Every handler runs
-// through RunHandler, so no exception reaches Qt.
-class TForm1 : public QWidget, private Ui::TForm1, private SCREEN_VALUES, private SeriesHost {
+// SCREEN_VALUES), and the form is the generator's host and the settings files'
+// message sink. Every handler runs through RunHandler, so no exception reaches Qt.
+class TForm1 : public QWidget,
+               private Ui::TForm1,
+               private SCREEN_VALUES,
+               private SeriesHost,
+               private MessageSink {
     Q_OBJECT
 
 public:
-    explicit TForm1(Dialogs& dialogs, QWidget* parent = nullptr);
+    explicit TForm1(Dialogs& dialogs, FormFolders folders = ProgramFolders(), QWidget* parent = nullptr);
     ~TForm1() override;
 
     std::string AppDir;  // the executable's folder, with a trailing separator
@@ -50,6 +56,18 @@ public:
     // The whole list onto the clipboard; false when nothing was put there.
     bool CopyToClipboard();
 
+    // setting.dat. Each returns 1, or -1 after its message. Saving reads the screen
+    // first, so a start text that is not an integer throws before the file is touched.
+    int SaveLastSettings(const std::string& path);
+    int ReadLastSettings(const std::string& path);
+    // Reads setting.dat into the controls, or writes a new one from them after the defaults.
+    int LoadLastSettings();
+    // Where setting.dat is kept for this run; decided at start.
+    const std::string& SettingsPath() const { return settingsPath_; }
+
+    // The slot at `index` in the five summary labels.
+    void ShowSlotSummary(int32_t index);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -75,6 +93,7 @@ private:
 
     // Handlers.
     void FormCreate();
+    void FormCloseQuery(bool& CanClose);
     void Btn_ExitClick();
     void Btn_ExpandClick();
     void Edt_StartNoKeyPress(int& Key);
@@ -90,8 +109,13 @@ private:
     void Chk_SubAddress_PaddingClick();
     void Btn_PreviewClick();
     void Btn_CopyClick();
+    void Btn_StoreClick();
+    void Btn_RetrieveClick();
+    void Cmb_StoreNoChange();
+    void Btn_SaveClick();
+    void Btn_LoadClick();
 
-    // SeriesHost.
+    // SeriesHost and MessageSink.
     void ShowMessage(const std::string& text) override;
     int AskYesNoCancel(const std::string& text, const std::string& caption) override;
     void SetFocus(HostEdit edit) override;
@@ -104,6 +128,10 @@ private:
     void ProcessMessages() override;
 
     Dialogs& dialogs_;
+    const FormFolders folders_;
+    std::string settingsPath_;
+    // The start could neither read nor write setting.dat: the program ends, and saves nothing.
+    bool startAborted_ = false;
     bool Expanded = false;
     bool Updating = false;
     int collapsedHeight_ = 0;

@@ -6,8 +6,18 @@
 
 void PrintTo(const QString& text, std::ostream* os) { *os << ::testing::PrintToString(text.toStdString()); }
 
-FormTest::FormTest() : form(std::make_unique<TForm1>(dialogs))
+FormTest::FormTest() : FormTest(true) {}
+
+// File("") is the folder itself with a trailing separator.
+FormTest::FormTest(bool startNow) : folders{folder.File(""), folder.File("config") + "/"}
 {
+    if (startNow)
+        Start();
+}
+
+void FormTest::Start()
+{
+    form = std::make_unique<TForm1>(dialogs, folders);
     form->show();
     form->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -22,6 +32,20 @@ std::vector<std::string> FormTest::MemoLines() const
         lines.push_back(Memo()->line(i));
     return lines;
 }
+
+std::vector<std::string> FormTest::SlotSummary() const
+{
+    std::vector<std::string> texts;
+    for (const char* name : {"Lbl_Prev_DataSetting", "Lbl_Prev_Prefix", "Lbl_Prev_Suffix", "Lbl_Prev_Padding",
+                             "Lbl_Prev_SubAddress"})
+        texts.push_back(Control<QLabel>(name)->text().toStdString());
+    return texts;
+}
+
+const std::vector<std::string> kDefaultSlotSummary = {
+    "基数: 10  開始番号: 0  ｶｳﾝﾄ: 10  増分量: 1", "X", "-", "ﾀｲﾌﾟ: ｾﾞﾛ  桁数: 3",
+    "無効  桁埋: -  区切り: [ . ]  ｶｳﾝﾄ: 16",
+};
 
 void FormTest::Type(const QString& edit, const QString& keys)
 {

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
@@ -15,15 +16,22 @@
 
 #include "PreviewView.h"
 #include "ScriptedDialogs.h"
+#include "SettingsLocation.h"
 #include "TForm1.h"
+#include "TempFolder.h"
 
 void PrintTo(const QString& text, std::ostream* os);
 
-// A shown main window with scripted boxes, driven as the user drives it.
+// A shown main window with scripted boxes, driven as the user drives it. Its
+// program folder is a fresh temporary folder, so each test starts as a first start.
 class FormTest : public ::testing::Test {
 protected:
     FormTest();
+    // With `startNow` false the test prepares the folders, then calls Start.
+    explicit FormTest(bool startNow);
     ~FormTest() override;
+
+    void Start();
 
     template <class Widget>
     Widget* Control(const QString& name) const
@@ -36,6 +44,8 @@ protected:
     QLineEdit* Edit(const QString& name) const { return Control<QLineEdit>(name); }
     PreviewView* Memo() const { return Control<PreviewView>(QStringLiteral("Memo1")); }
     std::vector<std::string> MemoLines() const;
+    // The five summary labels: data setting, prefix, suffix, padding, sub-address.
+    std::vector<std::string> SlotSummary() const;
 
     // The user's own actions: they raise the events a real user raises.
     void Type(const QString& edit, const QString& keys);
@@ -49,8 +59,14 @@ protected:
     void Write(const QString& edit, const QString& text) { Edit(edit)->setText(text); }
 
     ScriptedDialogs dialogs;
+    TempFolder folder;
+    // The program's folder is `folder` itself; the configuration folder does not exist yet.
+    FormFolders folders;
     std::unique_ptr<TForm1> form;
 };
+
+// The summary of a slot holding the built-in defaults.
+extern const std::vector<std::string> kDefaultSlotSummary;
 
 // Lines of a list as the clipboard and the memo receive it, each ended by CR LF.
 std::string Lines(const std::vector<std::string>& lines);

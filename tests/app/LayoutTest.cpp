@@ -20,7 +20,8 @@ struct Placement {
 };
 
 // Every control, in the layout's order. Labels fit their caption, so only their
-// place and height are fixed.
+// place and height are fixed. The summary labels show slot 1 from the start on; their
+// caption in the layout is checked on its own below.
 const Placement kLayout[] = {
     {"Label7", "QLabel", "Form1", {280, 12, 40, 12}, "ﾌﾟﾚﾋﾞｭｰ"},
     {"Label8", "QLabel", "Form1", {280, 200, 114, 12}, "(ﾌﾟﾚﾋﾞｭｰは最大100件)"},
@@ -66,11 +67,11 @@ const Placement kLayout[] = {
     {"Label16", "QLabel", "GroupBox6", {8, 48, 51, 12}, "ﾌﾟﾚﾌｨｯｸｽ:"},
     {"Label17", "QLabel", "GroupBox6", {144, 48, 42, 12}, "ｻﾌｨｯｸｽ:"},
     {"Label19", "QLabel", "GroupBox6", {8, 64, 51, 12}, "ｻﾌﾞｱﾄﾞﾚｽ:"},
-    {"Lbl_Prev_DataSetting", "QLabel", "GroupBox6", {64, 16, 24, 12}, "----"},
-    {"Lbl_Prev_Padding", "QLabel", "GroupBox6", {64, 32, 24, 12}, "----"},
-    {"Lbl_Prev_Prefix", "QLabel", "GroupBox6", {64, 48, 24, 12}, "----"},
-    {"Lbl_Prev_Suffix", "QLabel", "GroupBox6", {192, 48, 24, 12}, "----"},
-    {"Lbl_Prev_SubAddress", "QLabel", "GroupBox6", {64, 64, 24, 12}, "----"},
+    {"Lbl_Prev_DataSetting", "QLabel", "GroupBox6", {64, 16, 24, 12}, nullptr},
+    {"Lbl_Prev_Padding", "QLabel", "GroupBox6", {64, 32, 24, 12}, nullptr},
+    {"Lbl_Prev_Prefix", "QLabel", "GroupBox6", {64, 48, 24, 12}, nullptr},
+    {"Lbl_Prev_Suffix", "QLabel", "GroupBox6", {192, 48, 24, 12}, nullptr},
+    {"Lbl_Prev_SubAddress", "QLabel", "GroupBox6", {64, 64, 24, 12}, nullptr},
     {"Bevel1", "QFrame", "Pnl_BottomBar", {0, 0, 403, 9}, nullptr},
     {"Btn_Copy", "QPushButton", "Pnl_BottomBar", {8, 8, 65, 25}, "コピー"},
     {"Btn_Exit", "QPushButton", "Pnl_BottomBar", {330, 8, 65, 25}, "終了"},
@@ -112,6 +113,16 @@ TEST_F(LayoutTest, EveryControlHasItsKindParentPlaceAndCaption)
             EXPECT_EQ(widget->geometry(), p.geometry);
         }
     }
+}
+
+TEST(LayoutFileTest, SummaryLabelsHoldDashesUntilTheFirstSummary)
+{
+    QWidget widget;
+    Ui::TForm1 layout;
+    layout.setupUi(&widget);
+    for (const QLabel* label : {layout.Lbl_Prev_DataSetting, layout.Lbl_Prev_Padding, layout.Lbl_Prev_Prefix,
+                                layout.Lbl_Prev_Suffix, layout.Lbl_Prev_SubAddress})
+        EXPECT_EQ(label->text(), "----") << label->objectName().toStdString();
 }
 
 TEST_F(LayoutTest, LaterControlsLieAboveEarlierOnes)

@@ -2,16 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "SeriesHost.h"
 
 void PrintTo(const Box& box, std::ostream* os)
 {
-    static const char* const kKinds[] = {"Notice", "OkCancel", "YesNoCancel", "Error"};
+    static const char* const kKinds[] = {"Notice", "OkCancel", "YesNoCancel", "Error", "OpenFile", "SaveFile"};
     *os << kKinds[box.kind] << "(" << ::testing::PrintToString(box.text);
     if (!box.caption.empty())
         *os << ", " << ::testing::PrintToString(box.caption);
     *os << ")";
 }
+
+namespace {
+
+// The next scripted answer to `asked`; none left fails the test and gives `cancel`.
+template <class Answer>
+Answer Take(std::deque<Answer>& script, const Box& asked, Answer cancel)
+{
+    if (script.empty()) {
+        ADD_FAILURE() << "unexpected " << ::testing::PrintToString(asked);
+        return cancel;
+    }
+    Answer answer = std::move(script.front());
+    script.pop_front();
+    return answer;
+}
+
+}  // namespace
 
 void ScriptedDialogs::Show(Box box)
 {
@@ -23,13 +42,13 @@ void ScriptedDialogs::Show(Box box)
 int ScriptedDialogs::Answer(const Box& question)
 {
     Show(question);
-    if (answers.empty()) {
-        ADD_FAILURE() << "unexpected question: " << ::testing::PrintToString(question);
-        return BoxAnswer::Cancel;
-    }
-    const int answer = answers.front();
-    answers.pop_front();
-    return answer;
+    return Take(answers, question, int{BoxAnswer::Cancel});
+}
+
+std::optional<std::string> ScriptedDialogs::FileName(const Box& dialog)
+{
+    Show(dialog);
+    return Take(fileNames, dialog, std::optional<std::string>());
 }
 
 void ScriptedDialogs::Notice(const std::string& text) { Show({Box::Notice, text, ""}); }
@@ -46,14 +65,12 @@ int ScriptedDialogs::AskYesNoCancel(const std::string& text, const std::string& 
 
 void ScriptedDialogs::Error(const std::string& text) { Show({Box::Error, text, ""}); }
 
-std::optional<std::string> ScriptedDialogs::OpenFileName(const std::string& filter, const std::string&)
+std::optional<std::string> ScriptedDialogs::OpenFileName(const std::string& filter, const std::string& defaultSuffix)
 {
-    ADD_FAILURE() << "unexpected open dialog: " << filter;
-    return std::nullopt;
+    return FileName({Box::OpenFile, filter, defaultSuffix});
 }
 
-std::optional<std::string> ScriptedDialogs::SaveFileName(const std::string& filter, const std::string&)
+std::optional<std::string> ScriptedDialogs::SaveFileName(const std::string& filter, const std::string& defaultSuffix)
 {
-    ADD_FAILURE() << "unexpected save dialog: " << filter;
-    return std::nullopt;
+    return FileName({Box::SaveFile, filter, defaultSuffix});
 }

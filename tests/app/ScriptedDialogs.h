@@ -9,19 +9,20 @@
 
 #include "Dialogs.h"
 
-// One box as the user would have seen it.
+// One box or file dialog as the user would have seen it.
 struct Box {
-    enum Kind { Notice, OkCancel, YesNoCancel, Error };
+    enum Kind { Notice, OkCancel, YesNoCancel, Error, OpenFile, SaveFile };
     Kind kind;
-    std::string text;
-    std::string caption;  // empty for the boxes captioned with the application title
+    std::string text;     // a file dialog's filter
+    std::string caption;  // empty for the boxes captioned with the application title; a file dialog's default suffix
 
     bool operator==(const Box&) const = default;
 };
 void PrintTo(const Box& box, std::ostream* os);
 
-// Records every box and answers every question from `answers`; a question
-// without an answer left fails the test and is cancelled.
+// Records every box and dialog, answers every question from `answers` and every
+// file dialog from `fileNames`; one without an answer left fails the test and is
+// cancelled.
 class ScriptedDialogs : public Dialogs {
 public:
     void Notice(const std::string& text) override;
@@ -33,10 +34,13 @@ public:
 
     std::vector<Box> shown;
     std::deque<int> answers;
+    // What each file dialog gives, in turn; nothing is the user's Cancel.
+    std::deque<std::optional<std::string>> fileNames;
     // Runs while each box is up, for what a test wants to look at then.
     std::function<void(const Box&)> whileShown;
 
 private:
     void Show(Box box);
     int Answer(const Box& question);
+    std::optional<std::string> FileName(const Box& dialog);
 };

@@ -1,0 +1,33 @@
+// setting.dat: read at start, written anew when it cannot be read, saved at every close.
+#include <QFileInfo>
+
+#include "LastSettingsFile.h"
+#include "TForm1.h"
+
+int TForm1::SaveLastSettings(const std::string& path)
+{
+    ReadScreen();
+    return ::SaveLastSettings(path, *this, *this);
+}
+
+int TForm1::ReadLastSettings(const std::string& path) { return ::ReadLastSettings(path, *this, *this); }
+
+int TForm1::LoadLastSettings()
+{
+    // A folder of that name is no settings file: it takes the defaults path without a message.
+    if (QFileInfo(QString::fromStdString(settingsPath_)).isFile() && ReadLastSettings(settingsPath_) == 1) {
+        WriteScreen();
+        return 1;
+    }
+    SetDefaults();
+    return SaveLastSettings(settingsPath_) == 1 ? 1 : -1;
+}
+
+void TForm1::FormCloseQuery([[maybe_unused]] bool& CanClose)
+{
+    // After a start that failed the program ends without writing anything.
+    if (startAborted_)
+        return;
+    // Closes whether or not the file could be written; only a throwing ReadScreen stops it.
+    SaveLastSettings(settingsPath_);
+}

@@ -1,0 +1,33 @@
+// All ten slots to and from a slot file the user names.
+#include "Dialogs.h"
+#include "SlotFile.h"
+#include "TForm1.h"
+
+namespace {
+
+constexpr const char* kSlotFileFilter = "連番作成設定ﾌｧｲﾙ (*.kvex)";
+constexpr const char* kSlotFileSuffix = "kvex";
+
+}  // namespace
+
+void TForm1::Btn_SaveClick()
+{
+    const std::optional<std::string> path = dialogs_.SaveFileName(kSlotFileFilter, kSlotFileSuffix);
+    if (!path)
+        return;
+    // On failure the writer has shown its own message.
+    if (SaveSlotFile(*path, Slots, *this) == 1)
+        ShowMessage("設定値をﾌｧｲﾙに保存しました。");
+}
+
+void TForm1::Btn_LoadClick()
+{
+    const std::optional<std::string> path = dialogs_.OpenFileName(kSlotFileFilter, kSlotFileSuffix);
+    if (!path)
+        return;
+    // On failure the reader has shown its message, and the summary stays as it was.
+    if (LoadSlotFile(*path, Slots, *this) != 1)
+        return;
+    ShowSlotSummary(StoreIndex);
+    ShowMessage("ﾌｧｲﾙから設定値を読出しました。");
+}

@@ -1,0 +1,235 @@
+// The start from setting.dat (or a new one), where that file is kept, and the save at every close.
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <filesystem>
+#include <functional>
+
+#include "FileBytes.h"
+#include "FormFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kStartLines = {"D0", "D1", "D2", "D3", "D4", "D5", "D6", "D7", "D8", "D9"};
+
+Box Notice(const std::string& text) { return {Box::Notice, text, ""}; }
+Box CannotSave(const std::string& path) { return Notice("ﾌｧｲﾙを開けません。(保存)\n -> " + path); }
+
+// The file of a first start with one line changed.
+std::string FirstStartWith(const std::string& line, const std::string& replacement)
+{
+    std::string bytes = Fixture("setting_first_start.dat");
+    return bytes.replace(bytes.find(line), line.size(), replacement);
+}
+
+class StartCloseTest : public FormTest {
+protected:
+    StartCloseTest() : FormTest(false) {}
+
+    std::string Path(const char* name) const { return folder.File(name); }
+    // A program folder of its own, empty, which a test can take away after the start.
+    void UseProgramFolder()
+    {
+        fs::remove_all(PathFromUtf8(Path("program")));
+        fs::create_directory(PathFromUtf8(Path("program")));
+        folders.ProgramDir = Path("program") + "/";
+    }
+    // From now on nothing can be written there: a plain file takes the folder's place.
+    void BlockProgramFolder()
+    {
+        fs::remove_all(PathFromUtf8(Path("program")));
+        WriteFile(Path("program"), "");
+    }
+
+    const std::vector<std::pair<const char*, std::function<void()>>> closeWays = {
+        {"exit button", [this] { Click("Btn_Exit"); }},
+        {"close box", [this] { form->windowHandle()->close(); }},
+    };
+};
+
+TEST_F(StartCloseTest, AFirstStartWritesTheControlsAsTheyAreAndShowsTheDefaultSlot)
+{
+    Start();
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(FileContents(Path("setting.dat")), Fixture("setting_first_start.dat"));
+    EXPECT_EQ(form->AppDir, folder.File(""));
+    EXPECT_EQ(form->SettingsPath(), Path("setting.dat"));
+    EXPECT_FALSE(fs::exists(PathFromUtf8(folders.ConfigDir)));
+    EXPECT_EQ(MemoLines(), kStartLines);
+    EXPECT_EQ(SlotSummary(), kDefaultSlotSummary);
+}
+
+TEST_F(StartCloseTest, AFileThatCannotBeReadShowsItsMessageAndIsWrittenAnewFromTheControls)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "'基数ﾀｲﾌﾟ'ﾊﾟﾗﾒｰﾀ読出異常です。"},
+        {"Radix: 2\r\nStart_No: 5\r\nCount: ten\r\n", "'ｶｳﾝﾄ'ﾊﾟﾗﾒｰﾀ読出異常です。"},
+        {"Radix: 0 Start_No: 7 Count: 12ab Increment: 1", "'増分量'ﾊﾟﾗﾒｰﾀ読出異常です。"},
+    };
+    for (const auto& [bytes, message] : cases) {
+        SCOPED_TRACE(message);
+        WriteFile(Path("setting.dat"), bytes);
+        dialogs.shown.clear();
+        Start();
+        EXPECT_EQ(dialogs.shown, std::vector<Box>{Notice(message)});
+        EXPECT_EQ(FileContents(Path("setting.dat")), Fixture("setting_first_start.dat"));
+        // Nothing of the failed read survives.
+        EXPECT_EQ(Control<QComboBox>("Cmb_DataType")->currentIndex(), 1);
+        EXPECT_EQ(Edit("Edt_StartNo")->text(), "0");
+        EXPECT_EQ(form->ScreenValues().ScrCount, 10);
+        EXPECT_EQ(MemoLines(), kStartLines);
+    }
+}
+
+TEST_F(StartCloseTest, AFileOfTheWindowsProgramComesBackIntoTheControlsAndIsSavedAlike)
+{
+    WriteFile(Path("setting.dat"), Fixture("setting_kana.dat"));
+    Start();
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(Control<QComboBox>("Cmb_DataType")->currentIndex(), 2);
+    EXPECT_EQ(Control<QComboBox>("Cmb_Padding")->currentIndex(), 2);
+    const std::pair<const char*, const char*> texts[] = {
+        {"Edt_StartNo", "FFFFFFFF"}, {"Edt_DataCount", "99999"}, {"Edt_Increment", "-5"},
+        {"Edt_Prefix", "ﾃﾞｰﾀ"}, {"Edt_Suffix", "番地"}, {"Edt_Digits", "5"},
+        {"Edt_SubAddress_Delimiter", "ｰ"}, {"Edt_SubAddress_MaxCount", "999"},
+    };
+    for (const auto& [name, text] : texts)
+        EXPECT_EQ(Edit(name)->text(), QString::fromUtf8(text)) << name;
+    for (const char* name : {"Chk_Prefix", "Chk_SubAddress_Enable", "Chk_SubAddress_Padding"})
+        EXPECT_TRUE(Control<QCheckBox>(name)->isChecked()) << name;
+    EXPECT_FALSE(Control<QCheckBox>("Chk_Suffix")->isChecked());
+    // The enabling rules follow what was read.
+    EXPECT_FALSE(Edit("Edt_Suffix")->isEnabled());
+    for (const char* name : {"Edt_Prefix", "Edt_Digits", "Edt_SubAddress_Delimiter", "Chk_SubAddress_Padding"})
+        EXPECT_TRUE(Control<QWidget>(name)->isEnabled()) << name;
+    // The file holds no slots: they keep the built-in defaults.
+    EXPECT_EQ(SlotSummary(), kDefaultSlotSummary);
+    EXPECT_EQ(FileContents(Path("setting.dat")), Fixture("setting_kana.dat"));
+
+    Click("Btn_Exit");
+    EXPECT_EQ(FileContents(Path("setting.dat")), Fixture("setting_kana.dat"));
+}
+
+TEST_F(StartCloseTest, AProgramFolderThatCannotTakeTheFileSendsItToTheConfigurationFolder)
+{
+    WriteFile(Path("blocker"), "");
+    folders.ProgramDir = Path("blocker") + "/";
+    Start();
+    const std::string file = folders.ConfigDir + "setting.dat";
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(form->AppDir, folders.ProgramDir);
+    EXPECT_EQ(form->SettingsPath(), file);
+    EXPECT_EQ(FileContents(file), Fixture("setting_first_start.dat"));
+
+    Replace("Edt_DataCount", "25");
+    Click("Btn_Exit");
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(FileContents(file), FirstStartWith("Count: 10", "Count: 25"));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(StartCloseTest, WhenNoPlaceCanTakeTheFileTheProgramEndsAfterItsMessageWithoutSaving)
+{
+    UseProgramFolder();
+    BlockProgramFolder();
+    folders.ConfigDir = Path("program") + "/config/";
+    form = std::make_unique<TForm1>(dialogs, folders);
+    const std::string file = folders.ProgramDir + "setting.dat";
+    EXPECT_EQ(form->SettingsPath(), file);
+    EXPECT_EQ(dialogs.shown, (std::vector<Box>{CannotSave(file), Notice("ﾌﾟﾛｸﾞﾗﾑを終了します。")}));
+    // The start runs to its end all the same.
+    EXPECT_EQ(MemoLines(), kStartLines);
+    EXPECT_EQ(SlotSummary(), kDefaultSlotSummary);
+
+    // Were anything saved at the end, it would now land here.
+    UseProgramFolder();
+    form->show();
+    QTimer safetyNet;  // ends the loop should the quit never come
+    safetyNet.setSingleShot(true);
+    QObject::connect(&safetyNet, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    safetyNet.start(10000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(fs::exists(PathFromUtf8(file)));
+    EXPECT_EQ(dialogs.shown.size(), 2u);
+}
+
+TEST_F(StartCloseTest, TheExitButtonAndTheCloseBoxBothSaveWhatTheControlsShow)
+{
+    Start();
+    int count = 20;
+    for (const auto& [way, close] : closeWays) {
+        SCOPED_TRACE(way);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        Replace("Edt_DataCount", QString::number(++count));
+        close();
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(FileContents(Path("setting.dat")), FirstStartWith("Count: 10", "Count: " + std::to_string(count)));
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(StartCloseTest, AFileThatCannotBeWrittenAtCloseCostsOnlyItsMessage)
+{
+    UseProgramFolder();
+    Start();
+    BlockProgramFolder();
+    Click("Btn_Exit");
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(dialogs.shown, std::vector<Box>{CannotSave(folders.ProgramDir + "setting.dat")});
+}
+
+TEST_F(StartCloseTest, AStartTextThatIsNotAnIntegerKeepsTheWindowOpenAndTheFileAsItWas)
+{
+    Start();
+    Replace("Edt_DataCount", "25");
+    Write("Edt_StartNo", "-");
+    for (const auto& [way, close] : closeWays) {
+        SCOPED_TRACE(way);
+        dialogs.shown.clear();
+        close();
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(dialogs.shown, (std::vector<Box>{{Box::Error, "'-' は整数ではありません.", ""}}));
+        EXPECT_EQ(FileContents(Path("setting.dat")), Fixture("setting_first_start.dat"));
+    }
+    // Corrected, the window closes and saves.
+    Write("Edt_StartNo", "7");
+    Click("Btn_Exit");
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(FileContents(Path("setting.dat")),
+              FirstStartWith("Start_No: 0\r\nCount: 10", "Start_No: 7\r\nCount: 25"));
+}
+
+TEST_F(StartCloseTest, ACloseDuringALongGenerationSavesOnceAfterItHasUnwound)
+{
+    UseProgramFolder();
+    Start();
+    Write("Edt_DataCount", "99999");
+    Write("Edt_SubAddress_MaxCount", "100");
+    Control<QCheckBox>("Chk_SubAddress_Enable")->setChecked(true);
+    const auto closeDuringPreview = [&] {
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        QTimer::singleShot(0, form.get(), [this] { Click("Btn_Exit"); });
+        Click("Btn_Preview");
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_TRUE(dialogs.shown.empty());  // nothing is saved while the preview unwinds
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); }));
+    };
+
+    closeDuringPreview();
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_NE(FileContents(folders.ProgramDir + "setting.dat").find("Count: 99999\r\n"), std::string::npos);
+
+    // With the file unwritable, every save shows itself: there is exactly one.
+    BlockProgramFolder();
+    closeDuringPreview();
+    EXPECT_EQ(dialogs.shown, std::vector<Box>{CannotSave(folders.ProgramDir + "setting.dat")});
+}
+
+}  // namespace
