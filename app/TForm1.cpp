@@ -145,6 +145,7 @@ void TForm1::resizeEvent(QResizeEvent* event)
 void TForm1::FormCreate()
 {
     AppDir = folders_.ProgramDir;
+    // Chosen once for the run: an installed copy keeps it in the user's configuration folder.
     settingsPath_ = SettingsFilePath(folders_);
     setWindowTitle(windowTitle() + QStringLiteral("Ver.0.04"));
     InitSelectors();

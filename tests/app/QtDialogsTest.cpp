@@ -1,5 +1,7 @@
 // The real boxes, looked at while they are up and then answered by a timer.
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -11,6 +13,7 @@
 
 #include "QtDialogs.h"
 #include "SeriesHost.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -98,6 +101,92 @@ TEST(QtDialogsTest, OkCancelAnswersOkOrCancel)
     EXPECT_EQ(seen.defaultButton, QMessageBox::Ok);
     WhileUp([&] { answer = dialogs.AskOkCancel("?", "c"); }, [](QMessageBox* box) { Click(box, QMessageBox::Ok); });
     EXPECT_EQ(answer, BoxAnswer::Ok);
+}
+
+// Runs `show` while a timer works the file dialog it opens, one step a tick, and
+// answers the boxes the dialog raises itself (Yes where it asks). Gives their texts.
+// A dialog still open a second after the last step fails the test and is cancelled.
+std::vector<QString> WorkFileDialog(const std::function<void()>& show,
+                                    const std::vector<std::function<void(QFileDialog*)>>& steps)
+{
+    std::vector<QString> boxes;
+    std::size_t next = 0;
+    int idleTicks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            boxes.push_back(box->text());
+            Click(box, box->button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && next < steps.size()) {
+            steps[next++](dialog);
+        } else if (dialog && ++idleTicks == 100) {
+            ADD_FAILURE() << "the file dialog stayed open";
+            dialog->reject();
+        }
+    });
+    timer.start(10);
+    show();
+    return boxes;
+}
+
+// Types `name` into the dialog, in `folder`, and presses its accept button.
+std::function<void(QFileDialog*)> Choose(const TempFolder& folder, const QString& name)
+{
+    return [&folder, name](QFileDialog* dialog) {
+        dialog->setDirectory(QString::fromStdString(folder.File("")));
+        // As typed: selectFile leaves alone a name field that has the focus.
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(field, nullptr);
+        field->setText(name);
+        // Queued, so the boxes accepting raises are seen by the next ticks.
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    };
+}
+
+const char* const kFilter = "連番作成設定ﾌｧｲﾙ (*.kvex)";
+
+TEST(QtDialogsTest, SaveDialogAddsTheSuffixAsksBeforeReplacingAndWantsAnExistingFolder)
+{
+    TempFolder folder;
+    WriteFile(folder.File("old.kvex"), "");
+    QtDialogs dialogs("クイレット");
+    std::optional<std::string> chosen;
+    const auto save = [&] { chosen = dialogs.SaveFileName(kFilter, "kvex"); };
+    const auto look = [](QFileDialog* dialog) {
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog->nameFilters(), QStringList{kFilter});
+        EXPECT_EQ(dialog->defaultSuffix(), "kvex");
+        EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+    };
+
+    std::vector<QString> boxes =
+        WorkFileDialog(save, {look, Choose(folder, "missing/new"), Choose(folder, "new")});
+    EXPECT_EQ(chosen, folder.File("new.kvex"));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].endsWith("missing/new.kvex\nﾌｫﾙﾀﾞが見つかりません。")) << boxes[0].toStdString();
+
+    boxes = WorkFileDialog(save, {Choose(folder, "old")});
+    EXPECT_EQ(chosen, folder.File("old.kvex"));
+    EXPECT_EQ(boxes.size(), 1u);  // Qt's question before replacing
+}
+
+TEST(QtDialogsTest, OpenDialogTakesANameWithoutAFileAndCancelGivesNothing)
+{
+    TempFolder folder;
+    QtDialogs dialogs("クイレット");
+    std::optional<std::string> chosen;
+    const auto open = [&] { chosen = dialogs.OpenFileName(kFilter, "kvex"); };
+    const auto look = [](QFileDialog* dialog) {
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(dialog->nameFilters(), QStringList{kFilter});
+    };
+
+    EXPECT_TRUE(WorkFileDialog(open, {look, Choose(folder, "absent")}).empty());
+    EXPECT_EQ(chosen, folder.File("absent.kvex"));
+
+    WorkFileDialog(open, {[](QFileDialog* dialog) { dialog->reject(); }});
+    EXPECT_EQ(chosen, std::nullopt);
 }
 
 }  // namespace
