@@ -214,6 +214,21 @@ private:
     std::string buffer_;
 };
 
+// memcpy for the few bytes of a number: two fixed-size copies that may overlap
+// instead of a call per line, which dominates the largest lists otherwise.
+inline void CopySmall(char* to, const char* from, std::size_t size)
+{
+    if (size >= 8 && size <= 16) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + size - 8, from + size - 8, 8);
+    } else if (size >= 4 && size < 8) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + size - 4, from + size - 4, 4);
+    } else {
+        std::memcpy(to, from, size);
+    }
+}
+
 // Writes all lines of one value. Consecutive values differ only in their number,
 // so the lines of a value are kept as one block in which only the numbers are
 // rewritten while their length stays the same: one copy per value instead of two
@@ -232,7 +247,7 @@ public:
                 BuildBlock(head);
             else
                 for (int32_t i = 0; i < cached; ++i)
-                    std::memcpy(block_.data() + i * head.size() + tails_.Offset(i), head.data(), head.size());
+                    CopySmall(block_.data() + i * head.size() + tails_.Offset(i), head.data(), head.size());
             out_.Put(block_);
         } else {
             for (int32_t i = 0; i < cached; ++i) {
