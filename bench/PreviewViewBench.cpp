@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include "CliHost.h"
+#include "LargestList.h"
 #include "PreviewView.h"
 #include "SeriesGenerator.h"
 
@@ -44,10 +45,7 @@ void Paint(PreviewView& view)
 
 void BM_LargestListPreview(benchmark::State& state)
 {
-    // 99999 values of 999 sub-addresses each, the most the screen allows.
-    SERIES_SETTING setting{.Radix = 1, .Start_No = 0, .Count = 99999, .Increment = 1, .Prefix_Str = "D", .Suffix_Str = "",
-                           .Padding = 2, .Digits = 5, .SubAdd_Enable = true, .SubAdd_Padding = true,
-                           .SubAdd_Delimiter = ".", .SubAdd_Count = 999};
+    SERIES_SETTING setting = LargestSetting();
     CliHost host(setting, false);  // answers No to the width question
     for (auto _ : state) {
         PreviewView view;

@@ -9,29 +9,12 @@
 #include <benchmark/benchmark.h>
 
 #include "CliHost.h"
+#include "LargestList.h"
 #include "SeriesGenerator.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The largest list the screen allows: 99999 values of 999 sub-addresses each.
-SERIES_SETTING LargestSetting()
-{
-    SERIES_SETTING s;
-    s.Radix = 1;
-    s.Start_No = 0;
-    s.Count = 99999;
-    s.Increment = 1;
-    s.Prefix_Str = "D";
-    s.Padding = 2;
-    s.Digits = 5;
-    s.SubAdd_Enable = true;
-    s.SubAdd_Padding = true;
-    s.SubAdd_Delimiter = ".";
-    s.SubAdd_Count = 999;
-    return s;
-}
 
 double Seconds(Clock::duration d)
 {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "SeriesSetting.h"
+
+// The largest list the screen allows: 99999 values of 999 sub-addresses each,
+// "D00000.000" to "D99998.998", about 1.2 GB.
+inline SERIES_SETTING LargestSetting()
+{
+    SERIES_SETTING s;
+    s.Radix = 1;
+    s.Start_No = 0;
+    s.Count = 99999;
+    s.Increment = 1;
+    s.Prefix_Str = "D";
+    s.Padding = 2;
+    s.Digits = 5;
+    s.SubAdd_Enable = true;
+    s.SubAdd_Padding = true;
+    s.SubAdd_Delimiter = ".";
+    s.SubAdd_Count = 999;
+    return s;
+}
