@@ -186,7 +186,6 @@ uint64_t TotalBytes(const SERIES_SETTING& s, int64_t values, const LineTails& ta
 class ChunkWriter {
 public:
     explicit ChunkWriter(SeriesSink& sink) : sink_(sink) { buffer_.reserve(kChunk); }
-    ~ChunkWriter() = default;
 
     void Put(std::string_view piece)
     {
@@ -400,12 +399,13 @@ SeriesOutcome GenerateSeries(SERIES_SETTING setting, bool Interactive, SeriesHos
     sink.Begin(TotalBytes(s, values, lines.Tails()));
 
     MessagePump pump(host, s.Count > kPumpingCountThreshold);
+    const int32_t linesPerValue = LinesPerValue(s);
     std::string head = s.Prefix_Str;
     for (int64_t k = 0; k < values; ++k) {
         head.resize(s.Prefix_Str.size());
         AppendNumber(head, s, ValueAt(s, k));
         lines.Write(head);
-        pump.AfterValue(LinesPerValue(s));
+        pump.AfterValue(linesPerValue);
     }
     writer.Flush();
     return SeriesOutcome::Written;
