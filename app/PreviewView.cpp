@@ -12,6 +12,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -30,6 +31,11 @@ constexpr int kMarginTop = 1;
 // and no character takes more than four bytes, so what is clipped lies past the edge.
 constexpr int kVisibleBytesPerPixel = 4;
 constexpr std::size_t kMinVisibleBytes = 256;
+// Lines measured at each end of a new text for the horizontal scroll range, and the
+// bytes of a line measured at most: a list's lines are short, and a line longer than
+// this widens the range as far as the user scrolls it.
+constexpr int64_t kMeasuredEndLines = 64;
+constexpr std::size_t kMaxMeasuredBytes = 4096;
 
 // Line feeds in [data, data + size). Written as byte counters that the compiler turns
 // into vector compares: a gigabyte takes about a tenth of a second, so the whole
@@ -71,6 +77,7 @@ public:
     }
 
     qreal xOf(int64_t column) const { return layout_.lineAt(0).cursorToX(textIndex(column)); }
+    qreal width() const { return layout_.lineAt(0).naturalTextWidth(); }
 
     int64_t columnAt(qreal x) const
     {
@@ -143,7 +150,7 @@ PreviewView::PreviewView(QWidget* parent)
     : QAbstractScrollArea(parent)
 {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
     QPalette colours = palette();
@@ -163,8 +170,25 @@ void PreviewView::setContents(std::string text)
     preferredX_.reset();
     selecting_ = false;
     topLine_ = 0;
+    leftX_ = 0;
+    contentWidth_ = 0;
+    measureEndLines();
     updateScrollBar();
     viewport()->update();
+}
+
+void PreviewView::measureEndLines()
+{
+    const auto measure = [this](int64_t first, int64_t last) {
+        LineSpan span;
+        for (int64_t line = first; line < last; ++line) {
+            span = line == first ? lineSpan(line) : lineSpanFrom(line, span.next);
+            widenContent(LineLayout(clippedBytes(span, kMaxMeasuredBytes), font(), viewport()).width());
+        }
+    };
+    const int64_t head = std::min(lineCount_, kMeasuredEndLines);
+    measure(0, head);
+    measure(std::max(head, lineCount_ - kMeasuredEndLines), lineCount_);
 }
 
 const std::string& PreviewView::contents() const { return text_; }
@@ -283,15 +307,19 @@ int64_t PreviewView::lineLength(int64_t index) const
     return static_cast<int64_t>(span.end - span.start);
 }
 
-std::string_view PreviewView::visibleBytes(const LineSpan& span) const
+std::string_view PreviewView::clippedBytes(const LineSpan& span, std::size_t cap) const
 {
     const std::size_t length = span.end - span.start;
-    const std::size_t cap =
-        std::max(kMinVisibleBytes, static_cast<std::size_t>(viewport()->width()) * kVisibleBytesPerPixel);
     std::size_t size = std::min(length, cap);
     while (size < length && size > 0 && isContinuationByte(text_[span.start + size]))
         --size;  // clip before a whole character
     return std::string_view(text_).substr(span.start, size);
+}
+
+std::string_view PreviewView::visibleBytes(const LineSpan& span) const
+{
+    const auto reach = static_cast<std::size_t>(leftX_) + static_cast<std::size_t>(viewport()->width());
+    return clippedBytes(span, std::max(kMinVisibleBytes, reach * kVisibleBytesPerPixel));
 }
 
 qreal PreviewView::xOfColumn(int64_t line, int64_t column) const
@@ -311,7 +339,7 @@ PreviewView::Position PreviewView::positionAt(const QPoint& point) const
     const int y = point.y() - kMarginTop;
     const int row = y >= 0 ? y / lineHeight_ : (y + 1) / lineHeight_ - 1;
     const int64_t line = std::clamp<int64_t>(topLine_ + row, 0, lineCount_ - 1);
-    return {line, columnAtX(line, point.x() - kMarginLeft)};
+    return {line, columnAtX(line, point.x() - kMarginLeft + leftX_)};
 }
 
 bool PreviewView::hasSelection() const { return anchor_ != cursor_; }
@@ -322,7 +350,24 @@ void PreviewView::setCursorPosition(Position position, bool extend)
     if (!extend)
         anchor_ = position;
     ensureLineVisible(position.line);
+    ensureCursorColumnVisible();
     viewport()->update();
+}
+
+void PreviewView::ensureCursorColumnVisible()
+{
+    if (lineCount_ == 0)
+        return;
+    const qreal x = xOfColumn(cursor_.line, cursor_.column);
+    widenContent(x);
+    const int room = std::max(1, viewport()->width() - 2 * kMarginLeft);
+    int left = leftX_;
+    if (x < left)
+        left = static_cast<int>(x);
+    else if (x > left + room)
+        left = static_cast<int>(std::ceil(x)) - room;
+    if (left != leftX_)
+        horizontalScrollBar()->setValue(left);
 }
 
 void PreviewView::moveCursor(Motion motion, bool extend)
@@ -456,12 +501,33 @@ void PreviewView::updateScrollBar()
     bar->setPageStep(static_cast<int>(std::max<int64_t>(1, rowsPerPage() / scrollUnit_)));
     syncingScrollBar_ = false;
     setTopLine(topLine_);
+    updateHorizontalScrollBar();
+}
+
+void PreviewView::updateHorizontalScrollBar()
+{
+    QScrollBar* bar = horizontalScrollBar();
+    const int room = viewport()->width() - 2 * kMarginLeft;
+    bar->setRange(0, std::max(0, contentWidth_ - room));
+    bar->setPageStep(std::max(1, room));
+    bar->setSingleStep(std::max(1, fontMetrics().averageCharWidth()));
+    leftX_ = bar->value();
+}
+
+void PreviewView::widenContent(qreal width)
+{
+    const int needed = static_cast<int>(std::min<qreal>(std::ceil(width), std::numeric_limits<int>::max() / 2));
+    if (needed <= contentWidth_)
+        return;
+    contentWidth_ = needed;
+    updateHorizontalScrollBar();
 }
 
 void PreviewView::scrollContentsBy(int, int)
 {
     if (!syncingScrollBar_)
         topLine_ = std::min(static_cast<int64_t>(verticalScrollBar()->value()) * scrollUnit_, maxTopLine());
+    leftX_ = horizontalScrollBar()->value();
     viewport()->update();
 }
 
@@ -477,7 +543,9 @@ void PreviewView::paintEvent(QPaintEvent*)
         const int64_t line = topLine_ + row;
         span = row == 0 ? lineSpan(line) : lineSpanFrom(line, span.next);
         const LineLayout layout(visibleBytes(span), font(), viewport());
-        const QPointF origin(kMarginLeft, kMarginTop + row * lineHeight_);
+        if (layout.width() > contentWidth_)  // wider than any line seen so far: the bar grows after this paint
+            QMetaObject::invokeMethod(this, [this, width = layout.width()] { widenContent(width); }, Qt::QueuedConnection);
+        const QPointF origin(kMarginLeft - leftX_, kMarginTop + row * lineHeight_);
         if (from == to || line < from.line || line > to.line) {
             layout.draw(painter, origin, 0, 0, palette());
             continue;

@@ -15,7 +15,10 @@
 // finds a line from the nearest block when it is needed and lays out only the lines
 // in view. Lines end at "\n" (a "\r" before it belongs to the break); a last line
 // without a break counts too. Selection without a caret by mouse and keyboard,
-// Ctrl+C copies it with CR LF between lines.
+// Ctrl+C copies it with CR LF between lines. A horizontal scroll bar appears when
+// the widest line known is wider than the view: the lines at both ends of the text
+// are measured when it is set (a generated list is widest at its ends), and any
+// wider line widens the range once it has been in view.
 class PreviewView : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -76,6 +79,8 @@ private:
     LineSpan lineSpan(int64_t index) const;
     int64_t lineLength(int64_t index) const;
 
+    // The first bytes of a line, at most `cap`, ending before a whole character.
+    std::string_view clippedBytes(const LineSpan& span, std::size_t cap) const;
     // The part of a line that can be in view: long lines are clipped.
     std::string_view visibleBytes(const LineSpan& span) const;
     qreal xOfColumn(int64_t line, int64_t column) const;
@@ -94,6 +99,12 @@ private:
     void ensureLineVisible(int64_t line);
     void updateMetrics();
     void updateScrollBar();
+    void updateHorizontalScrollBar();
+    // Widens the known content to `width` pixels of text; the bar follows.
+    void widenContent(qreal width);
+    void measureEndLines();
+    // Scrolls sideways so that the cursor's column is in view.
+    void ensureCursorColumnVisible();
 
     std::string text_;
     // breaksBefore_[k]: line breaks in the text before block k; the last entry counts them all.
@@ -106,6 +117,8 @@ private:
     bool selecting_ = false;
 
     int64_t topLine_ = 0;
+    int leftX_ = 0;         // pixels of the text scrolled out of view on the left
+    int contentWidth_ = 0;  // the widest line known, in pixels
     int64_t scrollUnit_ = 1;  // lines per scroll bar step; more than one only past 2^31 lines
     bool syncingScrollBar_ = false;
     int lineHeight_ = 1;

@@ -8,6 +8,7 @@
 
 #include <utility>
 
+#include "ComboChoice.h"
 #include "EditText.h"
 #include "HandlerGuard.h"
 
@@ -75,10 +76,10 @@ void TForm1::Bind(Sender* sender, Signal signal, void (TForm1::*handler)())
 void TForm1::BindEvents()
 {
     Bind(Edt_StartNo, &QLineEdit::textChanged, &TForm1::Edt_StartNoChange);
-    Bind(Cmb_DataType, &QComboBox::activated, &TForm1::Cmb_DataTypeChange);
+    Bind(new ComboChoice(Cmb_DataType), &ComboChoice::changed, &TForm1::Cmb_DataTypeChange);
     Bind(Edt_Increment, &QLineEdit::textChanged, &TForm1::Edt_TextChange);
     Bind(Edt_Digits, &QLineEdit::textChanged, &TForm1::Edt_TextChange);
-    Bind(Cmb_Padding, &QComboBox::activated, &TForm1::Cmb_PaddingChange);
+    Bind(new ComboChoice(Cmb_Padding), &ComboChoice::changed, &TForm1::Cmb_PaddingChange);
     Bind(Edt_Prefix, &QLineEdit::textChanged, &TForm1::Edt_TextChange);
     Bind(Chk_Prefix, &QCheckBox::toggled, &TForm1::Chk_PrefixSuffixClick);
     Bind(Edt_Suffix, &QLineEdit::textChanged, &TForm1::Edt_TextChange);
@@ -87,7 +88,7 @@ void TForm1::BindEvents()
     Bind(Chk_SubAddress_Padding, &QCheckBox::toggled, &TForm1::Chk_SubAddress_PaddingClick);
     Bind(Btn_Preview, &QPushButton::clicked, &TForm1::Btn_PreviewClick);
     Bind(Btn_Copy, &QPushButton::clicked, &TForm1::Btn_CopyClick);
-    Bind(Cmb_StoreNo, &QComboBox::activated, &TForm1::Cmb_StoreNoChange);
+    Bind(new ComboChoice(Cmb_StoreNo), &ComboChoice::changed, &TForm1::Cmb_StoreNoChange);
     Bind(Btn_Store, &QPushButton::clicked, &TForm1::Btn_StoreClick);
     Bind(Btn_Retrieve, &QPushButton::clicked, &TForm1::Btn_RetrieveClick);
     Bind(Btn_Save, &QPushButton::clicked, &TForm1::Btn_SaveClick);

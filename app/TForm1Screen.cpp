@@ -23,12 +23,15 @@ std::string OctalText(int32_t value)
     return std::string(text, end);
 }
 
-// A switched-off prefix or suffix edit takes the colour of the form around it.
+// A switched-off prefix or suffix edit takes the colour of the form around it; a
+// switched-on one the palette's own edit colour, so its text stays readable under
+// any colour scheme.
 void ShowSwitchedEdit(QLineEdit* edit, bool on)
 {
     edit->setEnabled(on);
+    const QPalette scheme = QApplication::palette(edit);
     QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, on ? QColor(Qt::white) : QApplication::palette().color(QPalette::Button));
+    palette.setColor(QPalette::Base, scheme.color(on ? QPalette::Base : QPalette::Button));
     edit->setPalette(palette);
 }
 

@@ -1,5 +1,7 @@
 // Each handler is reached from its event, and events without a handler change nothing.
+#include <QAbstractItemView>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "FormFixture.h"
 
@@ -100,6 +102,70 @@ TEST_F(BindingsTest, ProgramWritesOfEditsAndBoxesRunTheirHandlers)
     EXPECT_EQ(Memo()->line(0), "W0");
     Control<QCheckBox>("Chk_Suffix")->setChecked(true);
     EXPECT_TRUE(Edit("Edt_Suffix")->isEnabled());
+}
+
+// What a user does to a selector box that holds "10": re-pick it from the list, or
+// turn the wheel over it with or without the focus.
+enum class SelectorAction { RepickFromList, WheelWithoutFocus, WheelWithFocus };
+
+void Act(QComboBox* box, QWidget* elsewhere, SelectorAction action)
+{
+    if (action == SelectorAction::RepickFromList) {
+        box->showPopup();
+        QTest::keyClick(box->view(), Qt::Key_Return);
+        return;
+    }
+    if (action == SelectorAction::WheelWithFocus)
+        box->setFocus();
+    else
+        elsewhere->setFocus();
+    const QPointF centre = box->rect().center();
+    QWheelEvent wheel(centre, box->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box, &wheel);
+}
+
+TEST_F(BindingsTest, OnlyARealChangeOfTheRadixMadeByTheUserResetsTheStart)
+{
+    struct Case {
+        const char* name;
+        SelectorAction action;
+        int index;          // of Cmb_DataType afterwards
+        const char* start;  // Edt_StartNo afterwards
+    };
+    const Case cases[] = {
+        {"re-pick from the list", SelectorAction::RepickFromList, 1, "123"},
+        {"wheel without the focus", SelectorAction::WheelWithoutFocus, 1, "123"},
+        {"wheel with the focus", SelectorAction::WheelWithFocus, 2, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Control<QComboBox>("Cmb_DataType")->setCurrentIndex(1);
+        Replace("Edt_StartNo", "123");
+        dialogs.shown.clear();
+        Act(Control<QComboBox>("Cmb_DataType"), Edit("Edt_Prefix"), c.action);
+        EXPECT_EQ(Control<QComboBox>("Cmb_DataType")->currentIndex(), c.index);
+        EXPECT_EQ(Edit("Edt_StartNo")->text(), c.start);
+    }
+}
+
+TEST_F(BindingsTest, RepickingThePaddingOrWheelingPastItAsksNothing)
+{
+    // Spaces with 3 digits and values up to 1004: a real change of the padding would ask.
+    Replace("Edt_StartNo", "995");
+    Write("Edt_Digits", "4");
+    Pick("Cmb_Padding", 1);
+    Write("Edt_Digits", "3");
+    ASSERT_EQ(Control<QComboBox>("Cmb_Padding")->currentIndex(), 1);
+    dialogs.shown.clear();
+    const std::vector<std::string> before = MemoLines();
+
+    Act(Control<QComboBox>("Cmb_Padding"), Edit("Edt_Prefix"), SelectorAction::RepickFromList);
+    Act(Control<QComboBox>("Cmb_Padding"), Edit("Edt_Prefix"), SelectorAction::WheelWithoutFocus);
+
+    EXPECT_EQ(Control<QComboBox>("Cmb_Padding")->currentIndex(), 1);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(MemoLines(), before);
 }
 
 }  // namespace

@@ -135,4 +135,21 @@ TEST_F(PreviewTest, ValuesWrapAroundThirtyTwoBitsAndCountDown)
     EXPECT_EQ(MemoLines(), (std::vector<std::string>{"D1", "D0", "DFFFFFFFF"}));
 }
 
+TEST_F(PreviewTest, LongLinesCanBeScrolledIntoViewSideways)
+{
+    Replace("Edt_Prefix", "ABCDEFGHIJ");
+    Replace("Edt_StartNo", "2147483600");
+    Replace("Edt_DataCount", "3");
+    PressEnter("Edt_DataCount");
+    ASSERT_EQ(MemoLines(), (std::vector<std::string>{"ABCDEFGHIJ2147483600", "ABCDEFGHIJ2147483601",
+                                                     "ABCDEFGHIJ2147483602"}));
+    // The numbers lie past the memo's right edge: a scroll bar reaches them.
+    QCoreApplication::processEvents();  // the bar shows after its range changes
+    QScrollBar* bar = Memo()->horizontalScrollBar();
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_TRUE(bar->isVisible());
+    QTest::keyClick(Memo(), Qt::Key_End);
+    EXPECT_EQ(bar->value(), bar->maximum());
+}
+
 }  // namespace

@@ -347,7 +347,7 @@ TEST_F(PreviewViewTest, TakesFocusByTabAndByClick)
 TEST_F(PreviewViewTest, LooksLikeAReadOnlyMemo)
 {
     EXPECT_EQ(view.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(view.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(view.horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     EXPECT_EQ(view.palette().color(QPalette::Base), view.palette().color(QPalette::Button));
 
     // Nothing typed changes the text.
@@ -409,6 +409,65 @@ TEST_F(PreviewViewTest, ClipsAVeryLongLineButKeepsItWhole)
     press({{Qt::Key_End}, {Qt::Key_Home, Qt::ShiftModifier}});
     EXPECT_EQ(view.selectedText().size(), 1'000'000);
     EXPECT_EQ(view.line(1), "end");
+}
+
+TEST_F(PreviewViewTest, ScrollsSidewaysWhenALineAtEitherEndIsWiderThanTheView)
+{
+    const std::string wide = "ABCDEFGHIJ2147483600.15suffix";
+    struct Case {
+        const char* name;
+        std::string text;
+        bool scrolls;
+    };
+    const Case cases[] = {
+        {"short lines", numberedLines(1000), false},
+        {"a wide first line", wide + "\r\n" + numberedLines(1000), true},
+        {"a wide last line", numberedLines(1000) + wide + "\r\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view.setContents(c.text);
+        QCoreApplication::processEvents();  // the bar shows or hides after the range changes
+        EXPECT_EQ(view.horizontalScrollBar()->maximum() > 0, c.scrolls);
+        EXPECT_EQ(view.horizontalScrollBar()->isVisible(), c.scrolls);
+        EXPECT_EQ(view.horizontalScrollBar()->value(), 0);
+    }
+}
+
+TEST_F(PreviewViewTest, CaretKeysAndTheScrollBarMoveSideways)
+{
+    view.setContents("ABCDEFGHIJ2147483600\r\nABCDEFGHIJ2147483601\r\n");
+    view.selectFirstLine();
+    QScrollBar* bar = view.horizontalScrollBar();
+    EXPECT_EQ(bar->value(), 0);
+
+    press({{Qt::Key_End}});
+    EXPECT_EQ(bar->value(), bar->maximum());
+    press({{Qt::Key_Home}});
+    EXPECT_EQ(bar->value(), 0);
+
+    // Scrolled to the right, a click at the left edge lands on a later character.
+    bar->setValue(bar->maximum());
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, leftOfRow(1));
+    press({{Qt::Key_End, Qt::ShiftModifier}});
+    const QString rest = view.selectedText();
+    EXPECT_FALSE(rest.isEmpty());
+    EXPECT_LT(rest.size(), QStringLiteral("ABCDEFGHIJ2147483601").size());
+    EXPECT_TRUE(QStringLiteral("ABCDEFGHIJ2147483601").endsWith(rest));
+}
+
+TEST_F(PreviewViewTest, AWiderLineInTheMiddleWidensTheRangeOnceInView)
+{
+    std::string text = numberedLines(500);
+    text += std::string(200, 'w') + "\r\n";
+    text += numberedLines(500);
+    view.setContents(text);
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+
+    view.verticalScrollBar()->setValue(495);
+    view.viewport()->grab();
+    QCoreApplication::processEvents();
+    EXPECT_GT(view.horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(PreviewViewTest, ClearEmptiesTheTextAndTheSelection)

@@ -202,6 +202,7 @@ TEST_F(ScreenTest, InitSelectorsChoosesDecimalNoPaddingAndTheFirstSlot)
 TEST_F(ScreenTest, EnablingRulesFollowTheScreenValuesNotTheControls)
 {
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
+    const QColor editBase = QApplication::palette().color(QPalette::Base);
     struct Case {
         bool prefixOn, suffixOn;
         int padding;
@@ -220,14 +221,34 @@ TEST_F(ScreenTest, EnablingRulesFollowTheScreenValuesNotTheControls)
         form->ApplySubAddressState();
 
         EXPECT_EQ(Edit("Edt_Prefix")->isEnabled(), c.prefixOn);
-        EXPECT_EQ(Edit("Edt_Prefix")->palette().color(QPalette::Base), c.prefixOn ? QColor(Qt::white) : buttonFace);
+        EXPECT_EQ(Edit("Edt_Prefix")->palette().color(QPalette::Base), c.prefixOn ? editBase : buttonFace);
         EXPECT_EQ(Edit("Edt_Suffix")->isEnabled(), c.suffixOn);
         EXPECT_EQ(Edit("Edt_Suffix")->palette().color(QPalette::Disabled, QPalette::Base),
-                  c.suffixOn ? QColor(Qt::white) : buttonFace);
+                  c.suffixOn ? editBase : buttonFace);
         EXPECT_EQ(Edit("Edt_Digits")->isEnabled(), c.padding > 0);
         for (const char* name : {"Edt_SubAddress_Delimiter", "Edt_SubAddress_MaxCount", "Chk_SubAddress_Padding"})
             EXPECT_EQ(Control<QWidget>(name)->isEnabled(), c.subAddOn) << name;
     }
+}
+
+TEST_F(ScreenTest, SwitchedEditsTakeTheirColoursFromADarkPalette)
+{
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::Text, QColor(0xE0, 0xE0, 0xE0));
+    dark.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
+    QApplication::setPalette(dark);
+    Control<QCheckBox>("Chk_Suffix")->setChecked(false);
+    form->ReadScreen();
+    form->ApplyPrefixSuffixState();
+    const QColor prefixBase = Edit("Edt_Prefix")->palette().color(QPalette::Base);
+    const QColor suffixBase = Edit("Edt_Suffix")->palette().color(QPalette::Disabled, QPalette::Base);
+    QApplication::setPalette(light);
+
+    // Light text on the palette's dark edit colour, not on a fixed white.
+    EXPECT_EQ(prefixBase, dark.color(QPalette::Base));
+    EXPECT_EQ(suffixBase, dark.color(QPalette::Button));
 }
 
 }  // namespace

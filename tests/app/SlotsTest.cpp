@@ -177,7 +177,7 @@ TEST_F(SlotsTest, ARetrieveBringsTheDependentControlsInStepWithTheRetrievedSwitc
     Pick("Cmb_StoreNo", 1);
     Retrieve(BoxAnswer::Ok);
     EXPECT_EQ(enabled(), (std::vector<bool>{true, false, true, false, false, false}));
-    EXPECT_EQ(Edit("Edt_Prefix")->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(Edit("Edt_Prefix")->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
 }
 
 TEST_F(SlotsTest, PickingAnotherSlotChangesOnlyTheSummary)
