@@ -6,6 +6,9 @@
 
 ComboChoice::ComboChoice(QComboBox* box) : QObject(box), box_(box)
 {
+    // A combo box takes the focus from the wheel by default, which would let any
+    // wheel turn passing over it through.
+    box->setFocusPolicy(Qt::StrongFocus);
     box->installEventFilter(this);
     // The list's pop-up frame is shown each time the list opens.
     box->view()->parentWidget()->installEventFilter(this);

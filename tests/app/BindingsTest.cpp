@@ -119,6 +119,9 @@ void Act(QComboBox* box, QWidget* elsewhere, SelectorAction action)
         box->setFocus();
     else
         elsewhere->setFocus();
+    // As the application does before it delivers a wheel turn from the desktop.
+    if ((box->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus)
+        box->setFocus();
     const QPointF centre = box->rect().center();
     QWheelEvent wheel(centre, box->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
