@@ -13,7 +13,9 @@ SERIES_SETTING BaseSetting(const GenOptions& options, MessageSink& messages)
         return SettingFromScreen(screen);
     }
     if (options.slotsFile && options.slot) {
+        // Slots the file does not hold keep the values the window starts them with.
         SlotArray slots;
+        slots.fill(SettingFromScreen(DefaultScreenValues()));
         if (LoadSlotFile(*options.slotsFile, slots, messages) != 1)
             throw UnreadableSettings();
         return slots[static_cast<std::size_t>(*options.slot - 1)];

@@ -17,8 +17,11 @@ int CliHost::AskYesNoCancel(const std::string&, const std::string&)
     return widenDigits_ ? BoxAnswer::Yes : BoxAnswer::No;
 }
 
-// There is no focus to move on a command line.
-void CliHost::SetFocus(HostEdit) {}
+// There is no focus to move on a command line; the edit tells which option to name.
+void CliHost::SetFocus(HostEdit edit)
+{
+    focus_ = edit;
+}
 
 // The step always has a value here, so its edit is never empty.
 std::string CliHost::IncrementText()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,14 +8,16 @@
 #include "SeriesSetting.h"
 
 // The generator's host when there is no window: the "screen" is the setting itself.
-// Messages are kept for the caller to print; the width question is answered Yes
-// (widen the digit count) or No (write longer numbers in full) as decided up front.
+// Messages, and the edit a failed check moves the focus to, are kept for the caller
+// to report; the width question is answered Yes (widen the digit count) or No (write
+// longer numbers in full) as decided up front.
 class CliHost : public SeriesHost {
 public:
     // `screen` must outlive the host; a digit-count correction is written into it.
     CliHost(SERIES_SETTING& screen, bool widenDigits);
 
     const std::vector<std::string>& Messages() const { return messages_; }
+    const std::optional<HostEdit>& Focus() const { return focus_; }
 
     void ShowMessage(const std::string& text) override;
     int AskYesNoCancel(const std::string& text, const std::string& caption) override;
@@ -32,4 +35,5 @@ private:
     SERIES_SETTING& screen_;
     bool widenDigits_;
     std::vector<std::string> messages_;
+    std::optional<HostEdit> focus_;
 };

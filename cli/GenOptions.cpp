@@ -1,27 +1,84 @@
 #include "GenOptions.h"
 
+#include <algorithm>
+#include <charconv>
+#include <limits>
 #include <map>
+#include <vector>
 
 #include <CLI/CLI.hpp>
+
+#include "GenMessages.h"
+#include "GenRun.h"
+
+namespace {
+
+constexpr int32_t kInt32Min = std::numeric_limits<int32_t>::min();
+constexpr int32_t kInt32Max = std::numeric_limits<int32_t>::max();
+
+// Numbers are decimal, as the window's edits read them: "010" is ten, and "0x3", "1e3"
+// or a blank are refused. CLI11's own reading would guess a base from the prefix.
+int32_t ReadDecimal(const std::string& option, const std::string& text, int32_t min, int32_t max)
+{
+    int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (stop != end || error == std::errc::invalid_argument)
+        throw CLI::ValidationError(option, "'" + text + "' is not a decimal number");
+    if (error == std::errc::result_out_of_range || value < min || value > max)
+        throw CLI::ValidationError(option, text + " is out of range (" + std::to_string(min) + " to " +
+                                               std::to_string(max) + ")");
+    return static_cast<int32_t>(value);
+}
+
+CLI::Option* AddDecimalOption(CLI::App& app, const std::string& name, std::optional<int32_t>& field,
+                              const std::string& description, int32_t min = kInt32Min,
+                              int32_t max = kInt32Max)
+{
+    return app
+        .add_option_function<std::string>(
+            name, [&field, name, min, max](const std::string& text) { field = ReadDecimal(name, text, min, max); },
+            description)
+        ->type_name("N");
+}
+
+// An empty file name would silently mean standard output or name no file at all.
+const CLI::Validator kFileName(
+    [](std::string& text) { return text.empty() ? std::string("the file name is empty") : std::string(); }, "");
+
+std::string ExitStatusSection()
+{
+    const auto line = [](int status, const char* meaning) {
+        return "  " + std::to_string(status) + "  " + meaning + "\n";
+    };
+    return "Exit status:\n" +
+           line(GenExit::Ok, "the list was written; a list of no lines leaves an existing --output FILE as it was") +
+           line(GenExit::BadOptions, "the command line was refused") +
+           line(GenExit::Refused, "the setting was refused (its message names the option to mend)") +
+           line(GenExit::FileError,
+                "a file could not be read or written: --settings, --slots, --output or standard output");
+}
+
+}  // namespace
 
 void AddGenOptions(CLI::App& app, GenOptions& options)
 {
     app.description("Writes a list of sequential numbers, one per line, each ended by CR LF.");
     app.set_version_flag("--version", "kuiretto-gen 0.04");
+    app.footer(ExitStatusSection());
+    app.failure_message([](const CLI::App*, const CLI::Error& e) {
+        return std::string(kGenMessagePrefix) + e.what() + " (see --help)\n";
+    });
 
     app.add_option("--radix", options.radix, "Radix of the numbers")
-        ->check(CLI::IsMember({8, 10, 16}).description(""))
+        ->check(CLI::IsMember(std::vector<std::string>{"8", "10", "16"}).description(""))
         ->type_name("8|10|16")
         ->default_str("10");
     app.add_option("--start", options.start,
                    "First value, in the radix (decimal strictly; octal and hexadecimal skip "
                    "other characters); empty or absent: not entered");
-    app.add_option("--count", options.count, "Number of values")
-        ->type_name("N")
-        ->default_str("10");
-    app.add_option("--step", options.step, "Step from one value to the next")
-        ->type_name("N")
-        ->default_str("1");
+    AddDecimalOption(app, "--count", options.count, "Number of values")->default_str("10");
+    AddDecimalOption(app, "--step", options.step, "Step from one value to the next")->default_str("1");
     app.add_option("--prefix", options.prefix, "Text before every number");
     app.add_option("--suffix", options.suffix, "Text at the end of every line");
     app.add_option("--pad", options.padding, "Padding to the digit count")
@@ -30,12 +87,11 @@ void AddGenOptions(CLI::App& app, GenOptions& options)
                         .description(""))
         ->type_name("none|space|zero")
         ->default_str("none");
-    app.add_option("--digits", options.digits, "Width numbers are padded to")
-        ->type_name("N")
-        ->default_str("0");
-    app.add_option("--sub", options.subCount,
-                   "Expand every value into N sub-address lines (sub-indexes 0 to N-1)")
-        ->type_name("N");
+    AddDecimalOption(app, "--digits", options.digits,
+                     "Width numbers are padded to; without it, --pad space or zero pads to the "
+                     "width of the longest number, unless --settings or --slots give a width");
+    AddDecimalOption(app, "--sub", options.subCount,
+                     "Expand every value into N sub-address lines (sub-indexes 0 to N-1)");
     app.add_option("--sub-delim", options.subDelimiter, "Text between number and sub-index")
         ->default_str(".");
     app.add_flag("--sub-pad", options.subPadding,
@@ -51,20 +107,56 @@ void AddGenOptions(CLI::App& app, GenOptions& options)
                         .description(""))
         ->type_name("utf-8|cp932")
         ->default_str("utf-8");
-    app.add_option("--output", options.output, "Write to FILE instead of standard output")
+    app.add_option("--output", options.output,
+                   "Write to FILE instead of standard output; FILE is replaced only once the whole "
+                   "list is written")
+        ->check(kFileName)
         ->type_name("FILE");
     auto* settings = app.add_option("--settings", options.settingsFile,
                                     "Start from the setting of a setting.dat, as the window shows it; "
                                     "the options above override single fields")
+                         ->check(kFileName)
                          ->type_name("FILE");
     auto* slots = app.add_option("--slots", options.slotsFile,
                                  "Start from a slot of a slot file (.kvex); the options above "
-                                 "override single fields")
+                                 "override single fields; a slot the file does not hold has the "
+                                 "window's defaults")
+                      ->check(kFileName)
                       ->type_name("FILE");
-    auto* slot = app.add_option("--slot", options.slot, "The slot of --slots, numbered as in the window")
-                     ->type_name("1..10")
-                     ->check(CLI::Range(1, 10).description(""));
+    auto* slot = AddDecimalOption(app, "--slot", options.slot, "The slot of --slots, numbered as in the window",
+                                  1, 10)
+                     ->type_name("1..10");
     slots->needs(slot);
     slot->needs(slots);
     settings->excludes(slots);
+}
+
+void ParseGenOptions(CLI::App& app, int argc, const char* const* argv)
+{
+    // CLI11 reads "--name=" as "--name" and takes the next argument as the value, so
+    // it is handed over as "--name" and an empty argument. An argument that is itself
+    // the value of the option before it stays as it is.
+    std::vector<std::string> args;
+    bool isValue = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (isValue || arg.rfind("--", 0) != 0) {
+            args.push_back(arg);
+            isValue = false;
+            continue;
+        }
+        const std::size_t equals = arg.find('=');
+        const std::string name = arg.substr(0, equals);
+        const CLI::Option* option = app.get_option_no_throw(name);
+        const bool takesValue = option != nullptr && option->get_items_expected_max() > 0;
+        if (takesValue && equals == arg.size() - 1) {
+            args.push_back(name);
+            args.emplace_back();
+            continue;
+        }
+        args.push_back(arg);
+        isValue = takesValue && equals == std::string::npos;
+    }
+    std::reverse(args.begin(), args.end());  // CLI11 takes them from the back
+    app.parse(args);
 }

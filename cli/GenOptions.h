@@ -19,7 +19,7 @@ struct GenOptions {
     std::optional<std::string> prefix;
     std::optional<std::string> suffix;
     std::optional<int32_t> padding;           // 0 none, 1 spaces, 2 zeros; default none
-    std::optional<int32_t> digits;            // default 0
+    std::optional<int32_t> digits;            // default: see SettingFromOptions
     std::optional<int32_t> subCount;          // present: sub-addresses on
     std::optional<std::string> subDelimiter;  // default "."
     bool subPadding = false;
@@ -29,8 +29,12 @@ struct GenOptions {
     std::string output;                       // empty: standard output
     std::optional<std::string> settingsFile;  // a setting.dat to start from
     std::optional<std::string> slotsFile;     // a slot file to take slot `slot` from
-    std::optional<int> slot;                  // 1 to 10, as the window numbers them
+    std::optional<int32_t> slot;              // 1 to 10, as the window numbers them
 };
 
 // Declares every option of kuiretto-gen on `app`, bound to `options`.
 void AddGenOptions(CLI::App& app, GenOptions& options);
+
+// Parses the command line into the options bound by AddGenOptions. "--name=" gives the
+// option the empty text, wherever it stands. Throws CLI::ParseError.
+void ParseGenOptions(CLI::App& app, int argc, const char* const* argv);

@@ -2,9 +2,11 @@
 
 #include <exception>
 #include <ostream>
+#include <system_error>
 
 #include "BaseSetting.h"
 #include "CliHost.h"
+#include "GenMessages.h"
 #include "GenSetting.h"
 #include "IntegerText.h"
 #include "OutputFile.h"
@@ -13,15 +15,16 @@
 
 namespace {
 
-constexpr const char* kProgram = "kuiretto-gen: ";
+void Say(std::ostream& err, const std::string& text)
+{
+    err << kGenMessagePrefix << text << '\n';
+}
 
 int Refuse(const CliHost& host, std::ostream& err)
 {
-    // The count check is the one check without a message of its own.
-    if (host.Messages().empty())
-        err << kProgram << "--count must not be 0\n";
-    for (const std::string& message : host.Messages())
-        err << message << '\n';
+    // A failed check shows at most one message; the count check shows none.
+    const std::string message = host.Messages().empty() ? std::string() : host.Messages().back();
+    Say(err, host.Focus() ? RefusalMessage(message, *host.Focus()) : message);
     return GenExit::Refused;
 }
 
@@ -29,7 +32,7 @@ int Refuse(const CliHost& host, std::ostream& err)
 class ErrorStreamSink : public MessageSink {
 public:
     explicit ErrorStreamSink(std::ostream& err) : err_(err) {}
-    void ShowMessage(const std::string& text) override { err_ << text << '\n'; }
+    void ShowMessage(const std::string& text) override { Say(err_, text); }
 
 private:
     std::ostream& err_;
@@ -54,7 +57,12 @@ int Generate(const GenOptions& options, std::ostream& err)
     if (outcome != SeriesOutcome::Written)
         return Refuse(host, err);
     sink.Flush();
-    output.Close();
+    if (sink.BytesWritten() == 0 && output.ReplacesFile()) {
+        // As the window's copy leaves the clipboard alone when there is nothing to copy.
+        Say(err, "no lines to write; " + output.Name() + " is not written");
+        return GenExit::Ok;
+    }
+    output.Commit();
     return GenExit::Ok;
 }
 
@@ -65,15 +73,20 @@ int RunGen(const GenOptions& options, std::ostream& err)
     try {
         return Generate(options, err);
     } catch (const EConvertError& e) {
-        err << e.what() << '\n';
+        Say(err, StartRefusalMessage(e.what()));
         return GenExit::Refused;
     } catch (const UnreadableSettings&) {
-        return GenExit::Refused;
+        return GenExit::FileError;
     } catch (const UnencodableText& e) {
-        err << kProgram << e.what() << '\n';
+        Say(err, e.what());
         return GenExit::Refused;
+    } catch (const std::system_error& e) {
+        // A reader that closed its end of the pipe wants no more: end quietly, as filters do.
+        if (e.code() != std::errc::broken_pipe)
+            Say(err, e.what());
+        return GenExit::FileError;
     } catch (const std::exception& e) {
-        err << kProgram << e.what() << '\n';
-        return GenExit::Failed;
+        Say(err, e.what());
+        return GenExit::FileError;
     }
 }

@@ -4,12 +4,13 @@
 
 #include "GenOptions.h"
 
-// Exit codes of kuiretto-gen.
+// Exit codes of kuiretto-gen; --help lists them.
 namespace GenExit {
-constexpr int Ok = 0;
-constexpr int BadOptions = 1;  // CLI11 refused the command line
+constexpr int Ok = 0;          // the list was written, also one of no lines
+constexpr int BadOptions = 1;  // the command line was refused
 constexpr int Refused = 2;     // the setting or a text of it cannot be generated
-constexpr int Failed = 3;      // output could not be opened or written, or another error
+constexpr int FileError = 3;   // a settings or slot file, the output file or standard output
+                               // could not be read or written (or the run failed otherwise)
 }  // namespace GenExit
 
 // Generates the list the options describe into standard output or --output, as

@@ -1,8 +1,11 @@
 #include "GenSetting.h"
 
+#include <algorithm>
+
 #include "Cp932.h"
 #include "IntegerText.h"
 #include "NumberText.h"
+#include "SeriesGenerator.h"
 
 namespace {
 
@@ -63,6 +66,10 @@ SERIES_SETTING SettingFromOptions(const GenOptions& options, SERIES_SETTING base
     setting.Suffix_Str = options.suffix.value_or(setting.Suffix_Str);
     setting.Padding = options.padding.value_or(setting.Padding);
     setting.Digits = options.digits.value_or(setting.Digits);
+    // Padding asked for without a width pads to the longest number; an explicit 0 is
+    // refused by the check, as the window refuses it.
+    if (options.padding.value_or(0) != 0 && !options.digits && setting.Digits == 0)
+        setting.Digits = static_cast<int32_t>(std::max<std::size_t>(LongestNumber(setting), 1));
     if (options.subCount) {
         setting.SubAdd_Enable = true;
         setting.SubAdd_Count = *options.subCount;

@@ -13,7 +13,8 @@ public:
 };
 
 // The series the options describe: `base` with every given option in place of its
-// field. The start text is read as the window reads its start edit, in the radix
+// field. --pad space or zero without --digits, on a base whose digit count is 0, pads
+// to the width of the longest number of the series. The start text is read as the window reads its start edit, in the radix
 // that results: empty is "not entered" (-1), decimal strictly (throws
 // EConvertError), octal and hexadecimal by the lenient readers. With --encoding
 // cp932 the prefix, suffix and delimiter are already in code page 932, so the

@@ -2,24 +2,34 @@
 
 #include <string>
 
-// Where the list goes: standard output, or a file created or truncated on opening.
-// Failures throw std::system_error naming the target.
+// Where the list goes: standard output, or --output FILE. A regular FILE (or a new one)
+// is written as a temporary file beside it that takes FILE's place on Commit only, so a
+// failed or abandoned run leaves FILE as it was. A link is followed to the file it names,
+// and a replaced FILE keeps its permissions and, where allowed, its owner. A FILE that is
+// no regular file (a device, a pipe) is written directly. Failures throw std::system_error
+// naming the path as given.
 class OutputFile {
 public:
     // An empty path means standard output.
     explicit OutputFile(const std::string& path);
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
+    // Removes a temporary file that was not committed.
     ~OutputFile();
 
     int Fd() const { return fd_; }
     const std::string& Name() const { return name_; }
+    // True while the bytes go to a temporary file that is to replace FILE.
+    bool ReplacesFile() const { return !temp_.empty(); }
 
-    // Closes a file and reports the error that closing can bring to light late.
-    void Close();
+    // Makes what was written the output: a temporary file is flushed to disk and renamed
+    // over FILE; a file written directly is closed, which can bring a late error to light.
+    void Commit();
 
 private:
     int fd_;
     bool owned_;
     std::string name_;
+    std::string target_;  // the file that FILE finally names
+    std::string temp_;    // empty when writing directly
 };

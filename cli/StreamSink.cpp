@@ -48,5 +48,6 @@ void StreamSink::WriteAll(const char* data, std::size_t size)
         }
         data += written;
         size -= static_cast<std::size_t>(written);
+        written_ += static_cast<uint64_t>(written);
     }
 }

@@ -22,6 +22,8 @@ public:
     void Append(const char* data, std::size_t size) override;
     // Writes what is still buffered.
     void Flush();
+    // Bytes that reached the file descriptor so far.
+    uint64_t BytesWritten() const { return written_; }
 
 private:
     void WriteAll(const char* data, std::size_t size);
@@ -31,4 +33,5 @@ private:
     std::unique_ptr<char[]> buffer_;
     std::size_t capacity_;
     std::size_t used_ = 0;
+    uint64_t written_ = 0;
 };

@@ -8,14 +8,16 @@
 
 int main(int argc, char** argv)
 {
-    // A closed pipe must surface as a write error, not end the process silently.
+    // A closed pipe and a file-size limit surface as write errors (EPIPE, EFBIG) instead of
+    // killing the process, so the run ends with its status and leaves no temporary file.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
 
     CLI::App app("kuiretto-gen", "kuiretto-gen");
     GenOptions options;
     AddGenOptions(app, options);
     try {
-        app.parse(argc, argv);
+        ParseGenOptions(app, argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? GenExit::Ok : GenExit::BadOptions;
     }

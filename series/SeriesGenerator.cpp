@@ -43,23 +43,6 @@ int64_t ValuesToWrite(const SERIES_SETTING& s, bool Interactive)
     return std::min<int64_t>(s.Count, kQuietLineLimit / lines + 1);
 }
 
-// Length of the longest number text over every value of the series.
-std::size_t LongestNumber(const SERIES_SETTING& s)
-{
-    if (s.Count <= 0)
-        return 0;
-    const int64_t last = int64_t{s.Start_No} + int64_t{s.Count - 1} * s.Increment;
-    if (last >= std::numeric_limits<int32_t>::min() && last <= std::numeric_limits<int32_t>::max()) {
-        // Without wrapping the values run one way, and a text only grows as a value
-        // moves away from zero, so the longest one is at an end of the series.
-        return std::max(NumberTextLength(s, s.Start_No), NumberTextLength(s, static_cast<int32_t>(last)));
-    }
-    std::size_t longest = 0;
-    for (int64_t k = 0; k < s.Count; ++k)
-        longest = std::max(longest, NumberTextLength(s, ValueAt(s, k)));
-    return longest;
-}
-
 // Digits written for the sub-indexes 0 to count - 1.
 uint64_t SubIndexDigits(int32_t count, bool padded)
 {
@@ -346,6 +329,22 @@ private:
 };
 
 }  // namespace
+
+std::size_t LongestNumber(const SERIES_SETTING& s)
+{
+    if (s.Count <= 0)
+        return 0;
+    const int64_t last = int64_t{s.Start_No} + int64_t{s.Count - 1} * s.Increment;
+    if (last >= std::numeric_limits<int32_t>::min() && last <= std::numeric_limits<int32_t>::max()) {
+        // Without wrapping the values run one way, and a text only grows as a value
+        // moves away from zero, so the longest one is at an end of the series.
+        return std::max(NumberTextLength(s, s.Start_No), NumberTextLength(s, static_cast<int32_t>(last)));
+    }
+    std::size_t longest = 0;
+    for (int64_t k = 0; k < s.Count; ++k)
+        longest = std::max(longest, NumberTextLength(s, ValueAt(s, k)));
+    return longest;
+}
 
 bool CheckSetting(const SERIES_SETTING& setting, bool Interactive, SeriesHost& host)
 {

@@ -44,6 +44,9 @@ enum class SeriesOutcome {
     Cancelled,  // the user cancelled at the width question
 };
 
+// Length of the longest number text over every value of the series (0 for no values).
+std::size_t LongestNumber(const SERIES_SETTING& setting);
+
 // The five checks, with their messages (interactive only) and focus moves.
 bool CheckSetting(const SERIES_SETTING& setting, bool Interactive, SeriesHost& host);
 

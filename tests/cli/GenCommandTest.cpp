@@ -1,6 +1,6 @@
-#include <unistd.h>
+#include <sys/stat.h>
 
-#include <fstream>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -10,11 +10,16 @@
 #include <gtest/gtest.h>
 
 #include "GenProcess.h"
+#include "TempFolder.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
 
 // The lines, each ended by CR LF.
 std::string Lines(const std::vector<std::string>& lines)
@@ -119,15 +124,71 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"NoSubAddressLinesGiveNothing", {"--start", "0", "--sub", "0"}, ""},
         ListCase{"NegativeCountGivesNothing", {"--start", "0", "--count", "-5"}, ""},
         ListCase{"SettingsFileAsTheWindowShowsIt",
-                 {"--settings", KUIRETTO_FIXTURES "/setting_first_start.dat", "--count", "3"},
+                 {"--settings", KUIRETTO_FIXTURES_DIR "/setting_first_start.dat", "--count", "3"},
                  Lines({"D0", "D1", "D2"})},
         ListCase{"SettingsFileWithOverrides",  // hexadecimal, zeros 5, "ｰ" padded; suffix kept but off
-                 {"--settings", KUIRETTO_FIXTURES "/setting_kana.dat", "--start", "10", "--count", "2",
+                 {"--settings", KUIRETTO_FIXTURES_DIR "/setting_kana.dat", "--start", "10", "--count", "2",
                   "--sub", "2"},
                  Lines({"ﾃﾞｰﾀ00010ｰ0", "ﾃﾞｰﾀ00010ｰ1", "ﾃﾞｰﾀ0000Bｰ0", "ﾃﾞｰﾀ0000Bｰ1"})},
         ListCase{"SlotOfASlotFile",
-                 {"--slots", KUIRETTO_FIXTURES "/slots.kvex", "--slot", "2", "--count", "1"},
+                 {"--slots", KUIRETTO_FIXTURES_DIR "/slots.kvex", "--slot", "2", "--count", "1"},
                  LineRange(0, 7, [](int i) { return "ﾃﾞｰﾀFFｰ" + std::to_string(i) + "番地"; })}),
+    [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+
+// "--name=" is the empty text, as "--name ''" is, wherever it stands.
+INSTANTIATE_TEST_SUITE_P(
+    EmptyValues, GenListTest,
+    testing::Values(
+        ListCase{"EmptyDelimiterBeforeAFlag",
+                 {"--start", "5", "--count", "1", "--sub", "11", "--sub-delim=", "--sub-pad"},
+                 LineRange(0, 10, [](int i) { return (i < 10 ? "50" : "5") + std::to_string(i); })},
+        ListCase{"EmptySuffixBeforeAnOption", {"--start", "0", "--suffix=", "--count=2"}, Lines({"0", "1"})},
+        ListCase{"EmptyPrefixAsTheLastArgument", {"--start", "0", "--count", "2", "--prefix="}, Lines({"0", "1"})},
+        ListCase{"EmptyPrefixOverridesTheSettingsFile",
+                 {"--settings", KUIRETTO_FIXTURES_DIR "/setting_first_start.dat", "--prefix=", "--count", "2"},
+                 Lines({"0", "1"})},
+        ListCase{"AValueEndingInEqualsStaysTheValue",
+                 {"--start", "0", "--count", "1", "--prefix", "--suffix="},
+                 Lines({"--suffix=0"})}),
+    [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+
+// Numbers are decimal, as the window reads them: a leading 0 is no octal prefix.
+INSTANTIATE_TEST_SUITE_P(
+    DecimalNumbers, GenListTest,
+    testing::Values(
+        ListCase{"CountWithALeadingZero", {"--start", "0", "--count", "010"}, LineRange(0, 9, Decimal)},
+        ListCase{"StepWithALeadingZero", {"--start", "0", "--count", "2", "--step", "010"}, Lines({"0", "10"})},
+        ListCase{"NegativeStep", {"--start", "0", "--count", "2", "--step", "-010"}, Lines({"0", "-10"})},
+        ListCase{"DigitsWithALeadingZero",
+                 {"--start", "0", "--count", "1", "--pad", "zero", "--digits", "08"},
+                 Lines({"00000000"})},
+        ListCase{"SubCountWithALeadingZero",
+                 {"--start", "0", "--count", "1", "--sub", "010"},
+                 LineRange(0, 9, [](int i) { return "0." + std::to_string(i); })},
+        ListCase{"SlotWithALeadingZero",
+                 {"--slots", KUIRETTO_FIXTURES_DIR "/slots.kvex", "--slot", "010", "--count", "1"},
+                 Lines({"Ｄ2147483647号"})}),
+    [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+
+// Padding without a digit count pads to the longest number of the whole series.
+INSTANTIATE_TEST_SUITE_P(
+    PaddingWithoutDigits, GenListTest,
+    testing::Values(
+        ListCase{"Zeros",
+                 {"--start", "0", "--count", "12", "--pad", "zero"},
+                 LineRange(0, 11, [](int i) { return (i < 10 ? "0" : "") + std::to_string(i); })},
+        ListCase{"SpacesInHexadecimal", {"--radix", "16", "--start", "F", "--count", "2", "--pad", "space"},
+                 Lines({" F", "10"})},
+        ListCase{"NegativeNumbersCountTheirSign",
+                 {"--start", "-5", "--count", "2", "--step", "10", "--pad", "zero"},
+                 Lines({"-5", "05"})},
+        ListCase{"PreviewPadsToTheWholeSeries",
+                 {"--start", "0", "--count", "1001", "--pad", "zero", "--preview"},
+                 LineRange(0, 100, [](int i) { return std::string(i < 10 ? "000" : i < 100 ? "00" : "0") +
+                                                      std::to_string(i); })},
+        ListCase{"DigitCountOfTheSettingsFileStays",
+                 {"--settings", KUIRETTO_FIXTURES_DIR "/setting_first_start.dat", "--pad", "zero", "--count", "2"},
+                 Lines({"D000", "D001"})}),
     [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
 struct FailCase {
@@ -149,6 +210,7 @@ TEST_P(GenFailTest, ReportsAndPrintsNothing)
     const FailCase& c = GetParam();
     GenResult result = RunGenProcess(c.args);
     EXPECT_EQ(result.exitCode, c.exitCode);
+    EXPECT_THAT(result.err, StartsWith("kuiretto-gen: "));
     EXPECT_THAT(result.err, HasSubstr(c.message));
     EXPECT_THAT(result.out, IsEmpty());
 }
@@ -157,19 +219,22 @@ INSTANTIATE_TEST_SUITE_P(
     Failures, GenFailTest,
     testing::Values(
         FailCase{"CountZero", {"--start", "0", "--count", "0"}, 2, "--count must not be 0"},
-        FailCase{"NoStart", {"--count", "3"}, 2, "'開始番号'を入力して下さい。"},
+        FailCase{"NoStart", {"--count", "3"}, 2, "'開始番号'を入力して下さい。 (--start is needed)"},
         FailCase{"EmptyStart", {"--start", "", "--radix", "16"}, 2, "'開始番号'を入力して下さい。"},
         FailCase{"HexStartOfMinusOneCountsAsNotEntered",
                  {"--radix", "16", "--start", "FFFFFFFF"},
                  2,
                  "'開始番号'を入力して下さい。"},
-        FailCase{"PaddingWithoutDigits", {"--start", "0", "--pad", "zero"}, 2, "Incorrect 'Digits' data."},
+        FailCase{"PaddingWithDigitsZero",
+                 {"--start", "0", "--pad", "zero", "--digits", "0"},
+                 2,
+                 "Incorrect 'Digits' data. (--digits must not be 0 with --pad space or zero)"},
         FailCase{"PreviewStillPrintsTheCheckMessage",
-                 {"--start", "0", "--pad", "space", "--preview"},
+                 {"--start", "0", "--pad", "space", "--digits", "0", "--preview"},
                  2,
                  "Incorrect 'Digits' data."},
-        FailCase{"DecimalStartNotAnInteger", {"--start", "abc"}, 2, "'abc' は整数ではありません"},
-        FailCase{"DecimalStartOutOf32Bits", {"--start", "2147483648"}, 2, "'2147483648' は整数ではありません"},
+        FailCase{"DecimalStartNotAnInteger", {"--start", "abc"}, 2, "'abc' は整数ではありません (--start in radix 10"},
+        FailCase{"DecimalStartOutOf32Bits", {"--start", "2147483648"}, 2, "'2147483648' は整数ではありません (--start"},
         FailCase{"NotInCp932",
                  {"--encoding", "cp932", "--start", "0", "--prefix", "😀"},
                  2,
@@ -179,15 +244,22 @@ INSTANTIATE_TEST_SUITE_P(
         FailCase{"PaddingNotOffered", {"--pad", "wide"}, 1, "--pad"},
         FailCase{"EncodingNotOffered", {"--encoding", "latin1"}, 1, "--encoding"},
         FailCase{"CountNotANumber", {"--count", "many"}, 1, "--count"},
-        FailCase{"CountBeyond32Bits", {"--count", "4294967296"}, 1, "--count"},
+        FailCase{"CountBeyond32Bits", {"--count", "4294967296"}, 1, "--count: 4294967296 is out of range"},
         FailCase{"SettingsFileMissing",
                  {"--settings", "/nonexistent-folder/setting.dat"},
-                 2,
+                 3,
                  "ﾌｧｲﾙを開けません。(読出し)\n -> /nonexistent-folder/setting.dat"},
-        FailCase{"SlotFileWithoutSlot", {"--slots", KUIRETTO_FIXTURES "/slots.kvex"}, 1, "--slot"},
-        FailCase{"SlotOutOfRange", {"--slots", KUIRETTO_FIXTURES "/slots.kvex", "--slot", "11"}, 1, "--slot"},
+        FailCase{"SlotFileMissing",
+                 {"--slots", "/nonexistent-folder/slots.kvex", "--slot", "1"},
+                 3,
+                 "ﾌｧｲﾙを開けません。(読出し)\n -> /nonexistent-folder/slots.kvex"},
+        FailCase{"SlotFileWithoutSlot", {"--slots", KUIRETTO_FIXTURES_DIR "/slots.kvex"}, 1, "--slot"},
+        FailCase{"SlotOutOfRange",
+                 {"--slots", KUIRETTO_FIXTURES_DIR "/slots.kvex", "--slot", "11"},
+                 1,
+                 "--slot: 11 is out of range (1 to 10)"},
         FailCase{"SettingsAndSlotsTogether",
-                 {"--settings", KUIRETTO_FIXTURES "/setting_kana.dat", "--slots", KUIRETTO_FIXTURES "/slots.kvex",
+                 {"--settings", KUIRETTO_FIXTURES_DIR "/setting_kana.dat", "--slots", KUIRETTO_FIXTURES_DIR "/slots.kvex",
                   "--slot", "1"},
                  1,
                  "--settings"},
@@ -198,40 +270,201 @@ INSTANTIATE_TEST_SUITE_P(
                  "cannot open /nonexistent-folder/list.txt"}),
     [](const testing::TestParamInfo<FailCase>& info) { return std::string(info.param.name); });
 
-TEST(GenCommandTest, ClosedPipeIsAWriteError)
+INSTANTIATE_TEST_SUITE_P(
+    EmptyValues, GenFailTest,
+    testing::Values(
+        FailCase{"EmptyStartBeforeTheCount",
+                 {"--radix=16", "--start=", "--count=3"},
+                 2,
+                 "'開始番号'を入力して下さい。 (--start is needed)"},
+        FailCase{"EmptyCount", {"--start", "0", "--count="}, 1, "--count: '' is not a decimal number"},
+        FailCase{"EmptyOutputFileName", {"--start", "0", "--output="}, 1, "--output: the file name is empty"}),
+    [](const testing::TestParamInfo<FailCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    DecimalNumbers, GenFailTest,
+    testing::Values(
+        FailCase{"HexadecimalCount", {"--start", "0", "--count", "0x3"}, 1, "--count: '0x3' is not a decimal number"},
+        FailCase{"ExponentStep", {"--start", "0", "--step", "1e3"}, 1, "--step: '1e3' is not a decimal number"},
+        FailCase{"TrailingLetters", {"--start", "0", "--digits", "3abc"}, 1, "--digits: '3abc' is not a decimal number"},
+        FailCase{"Blank", {"--start", "0", "--sub", " 3"}, 1, "--sub: ' 3' is not a decimal number"},
+        FailCase{"PlusSign", {"--start", "0", "--count", "+3"}, 1, "--count: '+3' is not a decimal number"},
+        FailCase{"BelowThe32BitRange",
+                 {"--start", "0", "--step", "-2147483649"},
+                 1,
+                 "--step: -2147483649 is out of range (-2147483648 to 2147483647)"},
+        FailCase{"FarBeyondThe32BitRange",
+                 {"--start", "0", "--sub", "99999999999999999999999"},
+                 1,
+                 "--sub: 99999999999999999999999 is out of range"},
+        FailCase{"SlotZero",
+                 {"--slots", KUIRETTO_FIXTURES_DIR "/slots.kvex", "--slot", "0"},
+                 1,
+                 "--slot: 0 is out of range (1 to 10)"},
+        FailCase{"RadixWithALeadingZero", {"--start", "1", "--radix", "010"}, 1, "--radix: 010 not in {8,10,16}"}),
+    [](const testing::TestParamInfo<FailCase>& info) { return std::string(info.param.name); });
+
+TEST(GenCommandTest, ClosedPipeEndsTheRunQuietly)
 {
     GenResult result = RunGenProcess({"--start", "0", "--count", "1000000"}, GenStdout::ClosedPipe);
     EXPECT_EQ(result.exitCode, 3);
-    EXPECT_THAT(result.err, HasSubstr("cannot write to standard output"));
+    EXPECT_THAT(result.err, IsEmpty());
+}
+
+// A slot file that holds fewer slots than the window has.
+class GenShortSlotFileTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string bytes = Fixture("slots.kvex");
+        bytes.replace(0, bytes.find('\r'), "DataCount: 2");
+        WriteFile(path_, bytes);
+    }
+
+    TempFolder folder_;
+    std::string path_ = folder_.File("two.kvex");
+};
+
+TEST_F(GenShortSlotFileTest, SlotOutsideTheFileHasTheWindowsDefaults)
+{
+    GenResult result = RunGenProcess({"--slots", path_, "--slot", "5"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, LineRange(0, 9, [](int i) { return "X00" + std::to_string(i); }));
+}
+
+TEST_F(GenShortSlotFileTest, OptionsOverrideTheDefaultsOfASlotOutsideTheFile)
+{
+    GenResult result = RunGenProcess({"--slots", path_, "--slot", "5", "--start", "3", "--count", "2"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, Lines({"X003", "X004"}));
+}
+
+TEST_F(GenShortSlotFileTest, SlotInsideTheFileIsRead)
+{
+    GenResult result = RunGenProcess({"--slots", path_, "--slot", "2", "--count", "1", "--sub", "1"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, Lines({"ﾃﾞｰﾀFFｰ0番地"}));
 }
 
 class GenOutputFileTest : public testing::Test {
 protected:
-    void SetUp() override { path_ = testing::TempDir() + "kuiretto-gen-list.txt"; }
-    void TearDown() override { ::unlink(path_.c_str()); }
-    void Write(const std::string& text)
+    GenResult Run(std::vector<std::string> args, std::optional<rlim_t> fileSizeLimit = std::nullopt)
     {
-        std::ofstream(path_, std::ios::binary) << text;
+        args.insert(args.end(), {"--output", path_});
+        return RunGenProcess(args, GenStdout::File, fileSizeLimit);
+    }
+    std::size_t EntriesInFolder() const
+    {
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(folder_.Path()), fs::directory_iterator()));
     }
 
-    std::string path_;
+    TempFolder folder_;
+    std::string path_ = folder_.File("list.txt");
 };
 
 TEST_F(GenOutputFileTest, ReplacesTheFileAndLeavesStandardOutputEmpty)
 {
-    Write("an older and longer content\r\n");
-    GenResult result = RunGenProcess({"--start", "7", "--count", "2", "--output", path_});
+    WriteFile(path_, "an older and longer content\r\n");
+    GenResult result = Run({"--start", "7", "--count", "2"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_THAT(result.out, IsEmpty());
-    EXPECT_EQ(ReadWholeFile(path_), Lines({"7", "8"}));
+    EXPECT_EQ(FileContents(path_), Lines({"7", "8"}));
+    EXPECT_EQ(EntriesInFolder(), 1u);
 }
 
 TEST_F(GenOutputFileTest, RefusedSettingLeavesTheFileAlone)
 {
-    Write("kept\r\n");
-    GenResult result = RunGenProcess({"--count", "0", "--output", path_});
+    WriteFile(path_, "kept\r\n");
+    GenResult result = Run({"--count", "0"});
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(ReadWholeFile(path_), "kept\r\n");
+    EXPECT_EQ(FileContents(path_), "kept\r\n");
+}
+
+TEST_F(GenOutputFileTest, WriteThatFailsHalfWayLeavesTheFileAsItWas)
+{
+    WriteFile(path_, "kept\r\n");
+    GenResult result = Run({"--start", "0", "--count", "100000"}, 4096);
+    EXPECT_EQ(result.exitCode, 3);
+    EXPECT_THAT(result.err, StartsWith("kuiretto-gen: cannot write to " + path_));
+    EXPECT_EQ(FileContents(path_), "kept\r\n");
+    EXPECT_EQ(EntriesInFolder(), 1u);
+}
+
+class GenNoLinesTest : public GenOutputFileTest, public testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(GenNoLinesTest, LeaveAnExistingFileAsItWas)
+{
+    WriteFile(path_, "kept\r\n");
+    GenResult result = Run(GetParam());
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "kuiretto-gen: no lines to write; " + path_ + " is not written\n");
+    EXPECT_EQ(FileContents(path_), "kept\r\n");
+    EXPECT_EQ(EntriesInFolder(), 1u);
+}
+
+TEST_P(GenNoLinesTest, CreateNoFile)
+{
+    GenResult result = Run(GetParam());
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(EntriesInFolder(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, GenNoLinesTest,
+                         testing::Values(std::vector<std::string>{"--start", "0", "--count", "-5"},
+                                         std::vector<std::string>{"--start", "0", "--sub", "0"}));
+
+TEST_F(GenOutputFileTest, ReplacedFileKeepsItsPermissions)
+{
+    WriteFile(path_, "kept\r\n");
+    fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    GenResult result = Run({"--start", "0", "--count", "1"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(FileContents(path_), Lines({"0"}));
+    EXPECT_EQ(fs::status(path_).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(GenOutputFileTest, NewFileFollowsTheUmask)
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    GenResult result = Run({"--start", "0", "--count", "1"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    struct stat written {};
+    ASSERT_EQ(::stat(path_.c_str(), &written), 0);
+    EXPECT_EQ(written.st_mode & 0777, 0666 & ~mask);
+}
+
+TEST_F(GenOutputFileTest, WritesThroughALinkAndKeepsTheLink)
+{
+    WriteFile(path_, "kept\r\n");
+    const std::string link = folder_.File("link.txt");
+    fs::create_symlink("list.txt", link);
+    GenResult result = RunGenProcess({"--start", "0", "--count", "1", "--output", link});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(FileContents(path_), Lines({"0"}));
+    EXPECT_EQ(EntriesInFolder(), 2u);
+}
+
+TEST_F(GenOutputFileTest, LinkToAMissingFileCreatesIt)
+{
+    const std::string link = folder_.File("link.txt");
+    fs::create_symlink("list.txt", link);
+    GenResult result = RunGenProcess({"--start", "0", "--count", "1", "--output", link});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(FileContents(path_), Lines({"0"}));
+}
+
+TEST_F(GenOutputFileTest, FolderInThePlaceOfTheFileIsRefused)
+{
+    fs::create_directory(path_);
+    GenResult result = Run({"--start", "0"});
+    EXPECT_EQ(result.exitCode, 3);
+    EXPECT_THAT(result.err, StartsWith("kuiretto-gen: cannot open " + path_));
+    EXPECT_TRUE(fs::is_directory(path_));
+    EXPECT_EQ(EntriesInFolder(), 1u);
 }
 
 TEST(GenCommandTest, HelpAndVersion)
@@ -239,6 +472,10 @@ TEST(GenCommandTest, HelpAndVersion)
     GenResult help = RunGenProcess({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_THAT(help.out, HasSubstr("--fix-width"));
+    // Padding without --digits is no refusal, so the help shows no digit count of 0.
+    EXPECT_THAT(help.out, Not(HasSubstr("--digits N=0")));
+    EXPECT_THAT(help.out, HasSubstr("\nExit status:\n  0  the list was written"));
+    EXPECT_THAT(help.out, HasSubstr("\n  3  a file could not be read or written"));
 
     GenResult version = RunGenProcess({"--version"});
     EXPECT_EQ(version.exitCode, 0);
