@@ -435,9 +435,13 @@ TEST_F(GenOutputFileTest, NewFileFollowsTheUmask)
     EXPECT_EQ(written.st_mode & 0777, 0666 & ~mask);
 }
 
-TEST_F(GenOutputFileTest, WritesThroughALinkAndKeepsTheLink)
+// A link is written through, to its target whether that exists yet or not.
+class GenOutputLinkTest : public GenOutputFileTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(GenOutputLinkTest, WritesThroughTheLinkAndKeepsIt)
 {
-    WriteFile(path_, "kept\r\n");
+    if (GetParam())
+        WriteFile(path_, "kept\r\n");
     const std::string link = folder_.File("link.txt");
     fs::create_symlink("list.txt", link);
     GenResult result = RunGenProcess({"--start", "0", "--count", "1", "--output", link});
@@ -447,15 +451,7 @@ TEST_F(GenOutputFileTest, WritesThroughALinkAndKeepsTheLink)
     EXPECT_EQ(EntriesInFolder(), 2u);
 }
 
-TEST_F(GenOutputFileTest, LinkToAMissingFileCreatesIt)
-{
-    const std::string link = folder_.File("link.txt");
-    fs::create_symlink("list.txt", link);
-    GenResult result = RunGenProcess({"--start", "0", "--count", "1", "--output", link});
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(FileContents(path_), Lines({"0"}));
-}
+INSTANTIATE_TEST_SUITE_P(TargetExists, GenOutputLinkTest, testing::Bool());
 
 TEST_F(GenOutputFileTest, FolderInThePlaceOfTheFileIsRefused)
 {
