@@ -49,6 +49,16 @@ std::optional<std::string> FinalTarget(const std::string& path)
     Fail(ELOOP, "cannot open " + path);
 }
 
+// Only a privileged user may hand the file back to another owner; refused that, the file
+// becomes ours, in the old group where we belong to it, with the old permissions all the
+// same. False on any other failure.
+bool KeepOwner(int fd, const struct stat& old)
+{
+    if (::fchown(fd, old.st_uid, old.st_gid) == 0)
+        return true;
+    return errno == EPERM && (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0 || errno == EPERM);
+}
+
 mode_t CurrentUmask()
 {
     const mode_t mask = ::umask(0);
@@ -84,10 +94,8 @@ OutputFile::OutputFile(const std::string& path)
     fd_ = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd_ < 0)
         Fail(errno, "cannot open " + name_);
-    // Only a privileged user may hand the file back to another owner; refused that, the
-    // file becomes ours, with the old permissions all the same.
     const mode_t mode = exists ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
-    if ((exists && ::fchown(fd_, old.st_uid, old.st_gid) != 0 && errno != EPERM) || ::fchmod(fd_, mode) != 0) {
+    if ((exists && !KeepOwner(fd_, old)) || ::fchmod(fd_, mode) != 0) {
         const int error = errno;
         ::close(fd_);
         ::unlink(temp.c_str());
