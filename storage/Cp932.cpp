@@ -65,7 +65,12 @@ bool Convert(const Descriptor& descriptor, std::string_view in, std::string& out
 bool Utf8ToCp932(std::string_view utf8, std::string& out)
 {
     thread_local const Descriptor toCp932("CP932", "UTF-8");
-    return Convert(toCp932, utf8, out);
+    if (!Convert(toCp932, utf8, out))
+        return false;
+    // Some characters are written as another one's code (U+00A5 as 0x5C, U+301C as
+    // 0x8160, which reads back as U+FF5E): they would come back from a file changed.
+    std::string back;
+    return Cp932ToUtf8(out, back) && back == utf8;
 }
 
 bool Cp932ToUtf8(std::string_view cp932, std::string& out)

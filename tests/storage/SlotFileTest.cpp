@@ -252,17 +252,20 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{3, kPrefix, "", ""}, RefusalCase{3, kPrefix, "null", ""}, RefusalCase{3, kPrefix, "\x01", ""},
         RefusalCase{8, kDelimiter, "ﾃﾞｰﾀ", ""}));
 
+// ¥ has a code, 0x5C, but that code reads back as a backslash.
 TEST(SaveSlotFile, RefusesATextThatCodePage932CannotHold)
 {
-    TempFolder folder;
-    const std::string path = folder.File("slots.kvex");
-    WriteFile(path, "earlier");
-    SlotArray slots = FixtureSlots();
-    slots[6].Suffix_Str = "😀";
-    RecordingSink sink;
-    EXPECT_EQ(SaveSlotFile(path, slots, sink), -1);
-    EXPECT_THAT(sink.messages, ElementsAre("ﾌｧｲﾙを開けません。(保存)\n -> " + path));
-    EXPECT_EQ(FileContents(path), "earlier");
+    for (const std::string text : {"😀", "¥"}) {
+        TempFolder folder;
+        const std::string path = folder.File("slots.kvex");
+        WriteFile(path, "earlier");
+        SlotArray slots = FixtureSlots();
+        slots[6].Suffix_Str = text;
+        RecordingSink sink;
+        EXPECT_EQ(SaveSlotFile(path, slots, sink), -1);
+        EXPECT_THAT(sink.messages, ElementsAre("ﾌｧｲﾙを開けません。(保存)\n -> " + path));
+        EXPECT_EQ(FileContents(path), "earlier");
+    }
 }
 
 }  // namespace
