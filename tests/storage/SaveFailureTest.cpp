@@ -160,6 +160,41 @@ TEST_P(SaveFailure, KeepsTheEarlierFilesPermissions)
     ASSERT_EQ(GetParam().save(path, sink), 1);
     EXPECT_EQ(fs::status(PathFromUtf8(path)).permissions(), perms);
 }
+
+// A save killed before its rename leaves its temporary file behind. The next save removes
+// it, whatever it is, and neither writes through it nor fails on it.
+TEST_P(SaveFailure, RemovesATemporaryFileLeftByAKilledSave)
+{
+    using Leftover = std::function<void(const std::string& temp, const std::string& other)>;
+    const std::pair<const char*, Leftover> leftovers[] = {
+        {"half-written file", [](const std::string& temp, const std::string&) { WriteFile(temp, "Radix: 1\r\nSta"); }},
+        {"read-only file",
+         [](const std::string& temp, const std::string&) {
+             WriteFile(temp, "Radix: 1\r\nSta");
+             fs::permissions(PathFromUtf8(temp), fs::perms::owner_read);
+         }},
+        {"link to another file",
+         [](const std::string& temp, const std::string& other) {
+             fs::create_symlink(PathFromUtf8(other), PathFromUtf8(temp));
+         }},
+    };
+    for (const auto& [name, leave] : leftovers) {
+        SCOPED_TRACE(name);
+        TempFolder folder;
+        const std::string path = folder.File("setting.dat");
+        const std::string other = folder.File("other.txt");
+        WriteFile(path, "earlier");
+        WriteFile(other, "someone else's");
+        leave(path + ".kuiretto-tmp", other);
+        RecordingSink sink;
+        EXPECT_EQ(GetParam().save(path, sink), 1);
+        EXPECT_THAT(sink.messages, IsEmpty());
+        EXPECT_FALSE(fs::is_symlink(PathFromUtf8(path)));
+        EXPECT_GT(FileContents(path).size(), 100u);
+        EXPECT_EQ(FileContents(other), "someone else's");
+        EXPECT_EQ(EntriesIn(folder.Path()), 2u);
+    }
+}
 #endif
 
 INSTANTIATE_TEST_SUITE_P(BothFiles, SaveFailure,
