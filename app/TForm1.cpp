@@ -45,7 +45,10 @@ void TForm1::LimitEdits()
         // validator limits only what the user types or pastes.
         const int maxBytes = edit->maxLength() == kNoLimit ? 0 : edit->maxLength();
         edit->setMaxLength(kNoLimit);
-        edit->setValidator(new EditTextValidator(maxBytes, edit));
+        const bool savedAsOneWord = edit == Edt_Prefix || edit == Edt_Suffix || edit == Edt_SubAddress_Delimiter;
+        using Blanks = EditTextValidator::Blanks;
+        edit->setValidator(
+            new EditTextValidator(maxBytes, savedAsOneWord ? Blanks::OnlyAtTheEnds : Blanks::Anywhere, edit));
         edit->installEventFilter(this);
     }
     const std::pair<QLineEdit*, void (TForm1::*)(int&)> filtered[] = {

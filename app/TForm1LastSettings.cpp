@@ -15,10 +15,14 @@ int TForm1::ReadLastSettings(const std::string& path) { return ::ReadLastSetting
 int TForm1::LoadLastSettings()
 {
     // A folder of that name is no settings file: it takes the defaults path without a message.
-    if (QFileInfo(QString::fromStdString(settingsPath_)).isFile() && ReadLastSettings(settingsPath_) == 1) {
+    const bool isFile = QFileInfo(QString::fromStdString(settingsPath_)).isFile();
+    if (isFile && ReadLastSettings(settingsPath_) == 1) {
         WriteScreen();
         return 1;
     }
+    // The defaults replace the file: a copy keeps the user's values.
+    if (isFile)
+        KeepUnreadableLastSettings(settingsPath_, *this);
     SetDefaults();
     return SaveLastSettings(settingsPath_) == 1 ? 1 : -1;
 }

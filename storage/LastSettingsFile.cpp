@@ -64,3 +64,10 @@ int ReadLastSettings(const std::string& path, SCREEN_VALUES& values, MessageSink
         return -1;
     return ParseLastSettings(bytes, values, sink);
 }
+
+void KeepUnreadableLastSettings(const std::string& path, MessageSink& sink)
+{
+    const std::string copy = path + ".bak";
+    if (CopyFileBytes(path, copy))
+        sink.ShowMessage("読み出せなかった設定ﾌｧｲﾙを保存しました。\n -> " + copy);
+}

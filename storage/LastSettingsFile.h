@@ -21,6 +21,11 @@ int SaveLastSettings(const std::string& path, const SCREEN_VALUES& values, Messa
 // first line that cannot be read, the values before that line keeping what was read.
 int ReadLastSettings(const std::string& path, SCREEN_VALUES& values, MessageSink& sink);
 
+// Before the defaults replace a file that could not be read, keeps it beside itself as
+// "<path>.bak" (an older copy replaced) and names the copy in a notice, so that the
+// values in it are not lost. Says nothing more when no copy could be made.
+void KeepUnreadableLastSettings(const std::string& path, MessageSink& sink);
+
 // The two halves above, on bytes. FormatLastSettings gives nothing when a text has a
 // character that code page 932 lacks.
 std::optional<std::string> FormatLastSettings(const SCREEN_VALUES& values);

@@ -26,13 +26,36 @@ TEST(EditTextValidatorTest, AcceptsCodePageTextUpToTheLimitInBytes)
         {4, "漢字", QValidator::Acceptable}, {0, "a very long text indeed", QValidator::Acceptable},
         {0, "ä", QValidator::Invalid},        {0, "😀", QValidator::Invalid},
         {0, "", QValidator::Acceptable},
+        // Code page 932 has codes for these, but the codes read back as other characters.
+        {0, "¥", QValidator::Invalid},        {0, "A〜B", QValidator::Invalid},
+        {0, "−", QValidator::Invalid},        {0, "～\\", QValidator::Acceptable},
     };
     for (const ValidatorCase& c : cases) {
-        EditTextValidator validator(c.maxBytes, nullptr);
+        EditTextValidator validator(c.maxBytes, EditTextValidator::Blanks::Anywhere, nullptr);
         QString text = QString::fromUtf8(c.text);
         int position = 0;
         EXPECT_EQ(validator.validate(text, position), c.state) << c.text << " in " << c.maxBytes;
         EXPECT_EQ(text, QString::fromUtf8(c.text));
+    }
+}
+
+TEST(EditTextValidatorTest, KeepsBlanksToTheEndsOfATextSavedAsOneWord)
+{
+    const std::pair<const char*, QValidator::State> cases[] = {
+        {"A B", QValidator::Invalid},       {"A\tB", QValidator::Invalid},     {" A  B ", QValidator::Invalid},
+        {"ﾃﾞｰﾀ 1", QValidator::Invalid},    {"  AB ", QValidator::Acceptable}, {"   ", QValidator::Acceptable},
+        {" ", QValidator::Acceptable},      {"", QValidator::Acceptable},       {"AB\t", QValidator::Acceptable},
+        {"A　B", QValidator::Acceptable},  // an ideographic space is no white space in the files
+    };
+    for (const auto& [input, oneWord] : cases) {
+        for (const auto blanks : {EditTextValidator::Blanks::Anywhere, EditTextValidator::Blanks::OnlyAtTheEnds}) {
+            EditTextValidator validator(10, blanks, nullptr);
+            QString text = QString::fromUtf8(input);
+            int position = 0;
+            const QValidator::State expected =
+                blanks == EditTextValidator::Blanks::Anywhere ? QValidator::Acceptable : oneWord;
+            EXPECT_EQ(validator.validate(text, position), expected) << input;
+        }
     }
 }
 

@@ -1,4 +1,6 @@
+#include <QClipboard>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
@@ -155,6 +157,54 @@ TEST_F(LayoutTest, EditsLimitWhatIsTypedInCp932Bytes)
     EXPECT_EQ(Edit("Edt_Prefix")->text(), "ｱｲｳｴｵｶｷｸｹｺ");
     Replace("Edt_Prefix", "あいうえおか");  // two bytes each
     EXPECT_EQ(Edit("Edt_Prefix")->text(), "あいうえお");
+}
+
+// Whatever these edits hold is saved and comes back after a restart as it was: no
+// character that reads back as another, no blank that would cut the text in two.
+TEST_F(LayoutTest, TextEditsTakeOnlyWhatASaveBringsBack)
+{
+    using Blanks = EditTextValidator::Blanks;
+    const std::pair<const char*, Blanks> blanks[] = {
+        {"Edt_StartNo", Blanks::Anywhere},    {"Edt_DataCount", Blanks::Anywhere},
+        {"Edt_Increment", Blanks::Anywhere},  {"Edt_Digits", Blanks::Anywhere},
+        {"Edt_Prefix", Blanks::OnlyAtTheEnds}, {"Edt_Suffix", Blanks::OnlyAtTheEnds},
+        {"Edt_SubAddress_Delimiter", Blanks::OnlyAtTheEnds}, {"Edt_SubAddress_MaxCount", Blanks::Anywhere},
+    };
+    for (const auto& [name, allowed] : blanks) {
+        auto* validator = qobject_cast<const EditTextValidator*>(Edit(name)->validator());
+        ASSERT_NE(validator, nullptr) << name;
+        EXPECT_EQ(validator->AllowedBlanks(), allowed) << name;
+    }
+
+    struct Typing {
+        const char* edit;
+        const char* keys;
+        const char* shown;
+    };
+    const Typing typings[] = {
+        {"Edt_Prefix", "A B", "A "},
+        {"Edt_Suffix", "x\u3000y z", "x\u3000y "},
+        {"Edt_SubAddress_Delimiter", " - ", " - "},
+        {"Edt_SubAddress_Delimiter", "  ", "  "},
+        {"Edt_Prefix", "¥1", "1"},
+        {"Edt_Suffix", "〜−‖", ""},
+        {"Edt_SubAddress_Delimiter", "～\\", "～\\"},
+    };
+    for (const Typing& t : typings) {
+        SCOPED_TRACE(std::string(t.edit) + " typed " + t.keys);
+        Edit(t.edit)->setEnabled(true);
+        Write(t.edit, "");
+        Type(t.edit, QString::fromUtf8(t.keys));
+        EXPECT_EQ(Edit(t.edit)->text(), QString::fromUtf8(t.shown));
+    }
+
+    // A paste that would bring either in is refused whole.
+    for (const char* pasted : {"A B", "¥"}) {
+        Write("Edt_Prefix", "D");
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(pasted));
+        Edit("Edt_Prefix")->paste();
+        EXPECT_EQ(Edit("Edt_Prefix")->text(), "D") << pasted;
+    }
 }
 
 TEST_F(LayoutTest, ProgramWritesKeepTextsLongerThanTheLimit)

@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
+#include "FileBytes.h"
 #include "Outcome.h"
 #include "Printers.h"
 #include "RecordingSink.h"
@@ -275,9 +277,10 @@ TEST(SaveLastSettings, BlankInsideATextFailsTheNextLineOnReading)
 }
 
 // The window's edits never let such a text in; should one come, the earlier file stays.
+// ¥ has a code, 0x5C, but that code reads back as a backslash.
 TEST(SaveLastSettings, RefusesATextThatCodePage932CannotHold)
 {
-    for (const std::string text : {"😀", "\xFF"}) {
+    for (const std::string text : {"😀", "\xFF", "¥"}) {
         TempFolder folder;
         const std::string path = folder.File("setting.dat");
         WriteFile(path, "earlier");
@@ -287,6 +290,44 @@ TEST(SaveLastSettings, RefusesATextThatCodePage932CannotHold)
         EXPECT_EQ(SaveLastSettings(path, values, sink), -1);
         EXPECT_THAT(sink.messages, ElementsAre("ﾌｧｲﾙを開けません。(保存)\n -> " + path));
         EXPECT_EQ(FileContents(path), "earlier");
+    }
+}
+
+TEST(KeepUnreadableLastSettings, CopiesTheFileBesideItselfOverAnOlderCopyAndNamesIt)
+{
+    TempFolder folder;
+    const std::string path = folder.File("setting.dat");
+    const std::string unreadable = Replace(Fixture("setting_kana.dat"), "Prefix_Str: ", "Prefix_Str: A B");
+    WriteFile(path, unreadable);
+    WriteFile(path + ".bak", "an older copy");
+    RecordingSink sink;
+    KeepUnreadableLastSettings(path, sink);
+    EXPECT_EQ(FileContents(path + ".bak"), unreadable);
+    EXPECT_EQ(FileContents(path), unreadable);
+    EXPECT_THAT(sink.messages, ElementsAre("読み出せなかった設定ﾌｧｲﾙを保存しました。\n -> " + path + ".bak"));
+}
+
+TEST(KeepUnreadableLastSettings, SaysNothingWhenNoCopyCanBeMade)
+{
+    namespace fs = std::filesystem;
+    const std::pair<const char*, std::function<void(const std::string& path)>> cases[] = {
+        {"no file", [](const std::string&) {}},
+        {"a folder in the file's place", [](const std::string& path) { fs::create_directory(PathFromUtf8(path)); }},
+        {"a folder in the copy's place",
+         [](const std::string& path) {
+             WriteFile(path, "Radix: x");
+             fs::create_directories(PathFromUtf8(path + ".bak/inside"));
+         }},
+    };
+    for (const auto& [name, prepare] : cases) {
+        SCOPED_TRACE(name);
+        TempFolder folder;
+        const std::string path = folder.File("setting.dat");
+        prepare(path);
+        RecordingSink sink;
+        KeepUnreadableLastSettings(path, sink);
+        EXPECT_THAT(sink.messages, IsEmpty());
+        EXPECT_FALSE(fs::is_regular_file(PathFromUtf8(path + ".bak")));
     }
 }
 
