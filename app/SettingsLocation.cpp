@@ -5,21 +5,35 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <filesystem>
+#include <system_error>
+
+#include "FileBytes.h"
+
 namespace {
 
 constexpr const char* kFileName = "setting.dat";
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
-// The file is replaced through a temporary file beside it, so the folder must take
-// new files, and an existing file must be writable too.
-bool CanKeepFileIn(const std::string& folder)
+// Anything of that name counts, a folder or a dangling link included: the user's file is
+// read from where it is, and whatever cannot be read or written there says so.
+bool HoldsTheFile(const std::string& folder)
+{
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(PathFromUtf8(folder + kFileName), ec));
+}
+
+// The file is written through a temporary file beside it, so the folder must take new files.
+bool CanTakeTheFile(const std::string& folder)
 {
     const QFileInfo dir(ToQString(folder));
-    if (folder.empty() || !dir.isDir() || !dir.isWritable())
-        return false;
-    const QFileInfo file(ToQString(folder + kFileName));
-    return !file.exists() || (file.isFile() && file.isWritable());
+    return dir.isDir() && dir.isWritable();
+}
+
+bool CanKeepFileIn(const std::string& folder)
+{
+    return !folder.empty() && (HoldsTheFile(folder) || CanTakeTheFile(folder));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
-// Where setting.dat is kept: beside the executable when that folder takes it, else in
-// the user's configuration folder, else beside the executable all the same.
+// Where setting.dat is kept: beside the executable when one is there or that folder takes
+// it, else in the user's configuration folder by the same rule, else beside the
+// executable all the same.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "FileBytes.h"
 #include "SettingsLocation.h"
@@ -48,26 +50,49 @@ TEST_F(SettingsLocationTest, EachCaseTakesTheFirstPlaceThatCanHoldTheFile)
     EXPECT_TRUE(fs::is_empty(PathFromUtf8(folder.File("program"))));
 }
 
-TEST_F(SettingsLocationTest, AProgramFolderHoldingAFolderNamedLikeTheFileIsNotUsed)
+// Whatever stands there is the user's: it is read there, and what fails there says so.
+TEST_F(SettingsLocationTest, AnythingNamedLikeTheFileInTheProgramFolderIsUsed)
 {
-    fs::create_directories(PathFromUtf8(folder.File("program/setting.dat")));
-    EXPECT_EQ(SettingsFilePath({Writable("program"), Writable("config")}), Writable("config") + "setting.dat");
+    const std::pair<const char*, std::function<void(const fs::path&)>> entries[] = {
+        {"folder", [](const fs::path& file) { fs::create_directories(file); }},
+        {"dangling link", [](const fs::path& file) { fs::create_symlink("nowhere", file); }},
+    };
+    for (const auto& [name, make] : entries) {
+        SCOPED_TRACE(name);
+        fs::remove_all(PathFromUtf8(folder.File("program")));
+        fs::create_directory(PathFromUtf8(folder.File("program")));
+        make(PathFromUtf8(folder.File("program/setting.dat")));
+        EXPECT_EQ(SettingsFilePath({Writable("program"), Writable("config")}), Writable("program") + "setting.dat");
+        EXPECT_FALSE(fs::exists(PathFromUtf8(folder.File("config"))));
+    }
 }
 
-TEST_F(SettingsLocationTest, AReadOnlyProgramFolderOrFileIsNotUsed)
+TEST_F(SettingsLocationTest, AReadOnlyFileIsUsedWhereItIsAndOnlyAnUnwritableFolderWithoutOneIsLeft)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "root writes to read-only folders and files";
-    fs::create_directory(PathFromUtf8(folder.File("program")));
-    WriteFile(folder.File("program/setting.dat"), "");
+    for (const char* name : {"program", "config"}) {
+        fs::create_directory(PathFromUtf8(folder.File(name)));
+        WriteFile(folder.File(name) + "/setting.dat", "");
+    }
     const fs::path program = PathFromUtf8(folder.File("program"));
     const fs::path file = PathFromUtf8(folder.File("program/setting.dat"));
+    const FormFolders folders{Writable("program"), Writable("config")};
 
     fs::permissions(file, fs::perms::owner_read);
-    EXPECT_EQ(SettingsFilePath({Writable("program"), Writable("config")}), Writable("config") + "setting.dat");
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(SettingsFilePath(folders), Writable("program") + "setting.dat");
     fs::permissions(program, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(SettingsFilePath({Writable("program"), Writable("config")}), Writable("config") + "setting.dat");
+    EXPECT_EQ(SettingsFilePath(folders), Writable("program") + "setting.dat");
+
+    fs::permissions(program, fs::perms::owner_all);
+    fs::remove(file);
+    fs::permissions(program, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(SettingsFilePath(folders), Writable("config") + "setting.dat");
+    // The configuration folder's own file is used by the same rule, writable or not.
+    fs::permissions(PathFromUtf8(folder.File("config/setting.dat")), fs::perms::owner_read);
+    fs::permissions(PathFromUtf8(folder.File("config")), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(SettingsFilePath(folders), Writable("config") + "setting.dat");
+    fs::permissions(PathFromUtf8(folder.File("config")), fs::perms::owner_all);
     fs::permissions(program, fs::perms::owner_all);
 }
 

@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <functional>
 
@@ -18,6 +20,8 @@ const std::vector<std::string> kStartLines = {"D0", "D1", "D2", "D3", "D4", "D5"
 
 Box Notice(const std::string& text) { return {Box::Notice, text, ""}; }
 Box CannotSave(const std::string& path) { return Notice("ﾌｧｲﾙを開けません。(保存)\n -> " + path); }
+Box KeptAside(const std::string& copy) { return Notice("読み出せなかった設定ﾌｧｲﾙを保存しました。\n -> " + copy); }
+Box Ending() { return Notice("ﾌﾟﾛｸﾞﾗﾑを終了します。"); }
 
 // The file of a first start with one line changed.
 std::string FirstStartWith(const std::string& line, const std::string& replacement)
@@ -75,7 +79,9 @@ TEST_F(StartCloseTest, AFileThatCannotBeReadShowsItsMessageAndIsWrittenAnewFromT
         WriteFile(Path("setting.dat"), bytes);
         dialogs.shown.clear();
         Start();
-        EXPECT_EQ(dialogs.shown, std::vector<Box>{Notice(message)});
+        // The file is kept beside it before the defaults replace it, over an earlier copy.
+        EXPECT_EQ(dialogs.shown, (std::vector<Box>{Notice(message), KeptAside(Path("setting.dat.bak"))}));
+        EXPECT_EQ(FileContents(Path("setting.dat.bak")), bytes);
         EXPECT_EQ(FileContents(Path("setting.dat")), Fixture("setting_first_start.dat"));
         // Nothing of the failed read survives.
         EXPECT_EQ(Control<QComboBox>("Cmb_DataType")->currentIndex(), 1);
@@ -83,6 +89,33 @@ TEST_F(StartCloseTest, AFileThatCannotBeReadShowsItsMessageAndIsWrittenAnewFromT
         EXPECT_EQ(form->ScreenValues().ScrCount, 10);
         EXPECT_EQ(MemoLines(), kStartLines);
     }
+}
+
+TEST_F(StartCloseTest, AnUnreadableFileThatCannotBeCopiedCostsOnlyItsMessage)
+{
+    WriteFile(Path("setting.dat"), "Radix: x");
+    fs::create_directories(PathFromUtf8(Path("setting.dat.bak/inside")));
+    Start();
+    EXPECT_EQ(dialogs.shown, std::vector<Box>{Notice("'基数ﾀｲﾌﾟ'ﾊﾟﾗﾒｰﾀ読出異常です。")});
+    EXPECT_EQ(FileContents(Path("setting.dat")), Fixture("setting_first_start.dat"));
+}
+
+// A blank inside a prefix once made the next start lose all fourteen values.
+TEST_F(StartCloseTest, TypedTextsComeBackAfterARestartWithEveryOtherValue)
+{
+    Start();
+    Replace("Edt_DataCount", "25");
+    Replace("Edt_Prefix", "A B");
+    Control<QCheckBox>("Chk_Suffix")->setChecked(true);
+    Replace("Edt_Suffix", "ｱ～\\¥");
+    Click("Btn_Exit");
+
+    Start();
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(Edit("Edt_Prefix")->text(), "A");
+    EXPECT_EQ(Edit("Edt_Suffix")->text(), QString::fromUtf8("ｱ～\\"));
+    EXPECT_EQ(Edit("Edt_DataCount")->text(), "25");
+    EXPECT_FALSE(fs::exists(PathFromUtf8(Path("setting.dat.bak"))));
 }
 
 TEST_F(StartCloseTest, AFileOfTheWindowsProgramComesBackIntoTheControlsAndIsSavedAlike)
@@ -132,6 +165,38 @@ TEST_F(StartCloseTest, AProgramFolderThatCannotTakeTheFileSendsItToTheConfigurat
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
+// Whatever is named setting.dat beside the program is the user's file, even one that
+// cannot be written: it is never passed over for another place with other values.
+TEST_F(StartCloseTest, AFolderNamedLikeTheFileIsNoFileAndEndsTheStartWithTheSaveMessage)
+{
+    fs::create_directory(PathFromUtf8(Path("setting.dat")));
+    Start();
+    EXPECT_EQ(form->SettingsPath(), Path("setting.dat"));
+    EXPECT_EQ(dialogs.shown, (std::vector<Box>{CannotSave(Path("setting.dat")), Ending()}));
+    EXPECT_TRUE(fs::is_directory(PathFromUtf8(Path("setting.dat"))));
+    EXPECT_FALSE(fs::exists(PathFromUtf8(folders.ConfigDir)));
+}
+
+TEST_F(StartCloseTest, AReadOnlyFileIsReadAndItsSaveAtCloseShowsTheSaveMessage)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes to read-only files";
+    const std::string kept = FirstStartWith("Count: 10", "Count: 42");
+    WriteFile(Path("setting.dat"), kept);
+    fs::permissions(PathFromUtf8(Path("setting.dat")), fs::perms::owner_read);
+    Start();
+    EXPECT_EQ(form->SettingsPath(), Path("setting.dat"));
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(Edit("Edt_DataCount")->text(), "42");
+
+    Replace("Edt_DataCount", "43");
+    Click("Btn_Exit");
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(dialogs.shown, std::vector<Box>{CannotSave(Path("setting.dat"))});
+    EXPECT_EQ(FileContents(Path("setting.dat")), kept);
+    EXPECT_FALSE(fs::exists(PathFromUtf8(folders.ConfigDir)));
+}
+
 TEST_F(StartCloseTest, WhenNoPlaceCanTakeTheFileTheProgramEndsAfterItsMessageWithoutSaving)
 {
     UseProgramFolder();
@@ -140,7 +205,7 @@ TEST_F(StartCloseTest, WhenNoPlaceCanTakeTheFileTheProgramEndsAfterItsMessageWit
     form = std::make_unique<TForm1>(dialogs, folders);
     const std::string file = folders.ProgramDir + "setting.dat";
     EXPECT_EQ(form->SettingsPath(), file);
-    EXPECT_EQ(dialogs.shown, (std::vector<Box>{CannotSave(file), Notice("ﾌﾟﾛｸﾞﾗﾑを終了します。")}));
+    EXPECT_EQ(dialogs.shown, (std::vector<Box>{CannotSave(file), Ending()}));
     // The start runs to its end all the same.
     EXPECT_EQ(MemoLines(), kStartLines);
     EXPECT_EQ(SlotSummary(), kDefaultSlotSummary);
