@@ -3,6 +3,9 @@
 #include <optional>
 #include <string>
 
+// The answers of the question boxes, with the values of the Windows message box.
+enum class BoxAnswer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+
 // Captions the plain notices and the error box; the window's own caption adds the version.
 inline constexpr const char* kApplicationTitle = "クイレット";
 
@@ -15,9 +18,9 @@ public:
     // Plain notice under the application title: OK only, no icon.
     virtual void Notice(const std::string& text) = 0;
     // OK and Cancel, no icon; returns BoxAnswer::Ok or BoxAnswer::Cancel.
-    virtual int AskOkCancel(const std::string& text, const std::string& caption) = 0;
-    // Yes, No and Cancel with Yes the default, no icon; returns a BoxAnswer.
-    virtual int AskYesNoCancel(const std::string& text, const std::string& caption) = 0;
+    virtual BoxAnswer AskOkCancel(const std::string& text, const std::string& caption) = 0;
+    // Yes, No and Cancel with Yes the default, no icon.
+    virtual BoxAnswer AskYesNoCancel(const std::string& text, const std::string& caption) = 0;
     // Error box under the application title, with the stop icon.
     virtual void Error(const std::string& text) = 0;
 

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include "SeriesHost.h"
 
 namespace {
 
@@ -64,14 +63,14 @@ void QtDialogs::Notice(const std::string& text)
     RunBox(QMessageBox::NoIcon, title_, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-int QtDialogs::AskOkCancel(const std::string& text, const std::string& caption)
+BoxAnswer QtDialogs::AskOkCancel(const std::string& text, const std::string& caption)
 {
     const int pressed = RunBox(QMessageBox::NoIcon, ToQString(caption), text,
                                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
     return pressed == QMessageBox::Ok ? BoxAnswer::Ok : BoxAnswer::Cancel;
 }
 
-int QtDialogs::AskYesNoCancel(const std::string& text, const std::string& caption)
+BoxAnswer QtDialogs::AskYesNoCancel(const std::string& text, const std::string& caption)
 {
     switch (RunBox(QMessageBox::NoIcon, ToQString(caption), text,
                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {

@@ -10,8 +10,8 @@ public:
     explicit QtDialogs(const std::string& applicationTitle);
 
     void Notice(const std::string& text) override;
-    int AskOkCancel(const std::string& text, const std::string& caption) override;
-    int AskYesNoCancel(const std::string& text, const std::string& caption) override;
+    BoxAnswer AskOkCancel(const std::string& text, const std::string& caption) override;
+    BoxAnswer AskYesNoCancel(const std::string& text, const std::string& caption) override;
     void Error(const std::string& text) override;
     std::optional<std::string> OpenFileName(const std::string& filter, const std::string& defaultSuffix) override;
     std::optional<std::string> SaveFileName(const std::string& filter, const std::string& defaultSuffix) override;

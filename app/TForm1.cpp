@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "ComboChoice.h"
+#include "Dialogs.h"
 #include "EditText.h"
 #include "HandlerGuard.h"
 
@@ -69,6 +70,8 @@ void TForm1::LimitEdits()
 void TForm1::FitToCaption(QLabel* label) { label->resize(label->sizeHint().width(), label->height()); }
 
 void TForm1::Run(const std::function<void()>& handler) { RunHandler(dialogs_, handler); }
+
+void TForm1::ShowMessage(const std::string& text) { dialogs_.Notice(text); }
 
 template <class Sender, class Signal>
 void TForm1::Bind(Sender* sender, Signal signal, void (TForm1::*handler)())

@@ -2,29 +2,26 @@
 
 #include <QWidget>
 
-#include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "MessageSink.h"
 #include "ScreenValues.h"
-#include "SeriesHost.h"
+#include "SeriesGenerator.h"
 #include "SeriesSetting.h"
 #include "SettingsLocation.h"
+#include "SlotFile.h"
 #include "ui_TForm1.h"
 
 class Dialogs;
 
 // The main window. Every control of the layout is a member under its own name
 // (from Ui::TForm1), the screen values are members under theirs (from
-// SCREEN_VALUES), and the form is the generator's host and the settings files'
-// message sink. Every handler runs through RunHandler, so no exception reaches Qt.
-class TForm1 : public QWidget,
-               private Ui::TForm1,
-               private SCREEN_VALUES,
-               private SeriesHost,
-               private MessageSink {
+// SCREEN_VALUES), and the form is the settings files' message sink. Every handler
+// runs through RunHandler, so no exception reaches Qt.
+class TForm1 : public QWidget, private Ui::TForm1, private SCREEN_VALUES, private MessageSink {
     Q_OBJECT
 
 public:
@@ -33,13 +30,13 @@ public:
 
     std::string AppDir;  // the executable's folder, with a trailing separator
     SERIES_SETTING Current;
-    std::array<SERIES_SETTING, 10> Slots;
+    SlotArray Slots;
 
     const SCREEN_VALUES& ScreenValues() const { return *this; }
 
     // Controls to screen values to Current; throws EConvertError on a decimal start
     // text that is not an integer, keeping the values read before it.
-    void ReadScreen() override;
+    void ReadScreen();
     // Screen values to controls, with the change handlers silenced.
     void WriteScreen();
     void CurrentToScreen();
@@ -74,9 +71,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Thrown out of ProcessMessages to unwind the running generations when the
-    // window is to close; the generation's caller catches it.
-    struct GenerationStopped {};
+    // One generation of a setting read from the screen, into the caller's destination.
+    using SeriesAttempt =
+        std::function<SeriesOutcome(const SERIES_SETTING& Local, const ScreenFacts& screen, const SeriesOptions& options)>;
 
     void BindEvents();
     void LimitEdits();
@@ -86,10 +83,20 @@ private:
     void Bind(Sender* sender, Signal signal, void (TForm1::*handler)());
     void Run(const std::function<void()>& handler);
 
-    // Runs one generation (its RETRY loop included) and reports whether it
-    // finished. A list too large for memory is told to the user; a close
-    // requested meanwhile takes effect once the outermost generation has unwound.
-    bool RunGeneration(const std::function<void()>& generate);
+    // Runs one generation with the user and gives its outcome, or nothing when it did
+    // not finish: a list too large for memory is told to the user; a close requested
+    // meanwhile stops it and takes effect once the outermost generation has unwound.
+    std::optional<SeriesOutcome> RunGeneration(bool Interactive, const SeriesAttempt& attempt);
+    // The exchange with the user around `attempt`: the screen read into Current, the
+    // check's message and focus move, the width question and what its answer asks for.
+    // A cancelled question gives the WidthTooSmall outcome: nothing was written.
+    SeriesOutcome GenerateWithUser(bool Interactive, const SeriesAttempt& attempt);
+    // What the check needs of the screen besides Current.
+    ScreenFacts CheckedScreen() const;
+    void FocusField(SettingField field);
+    // The generator's progress callback: lets pending window messages run; false when
+    // a close waits for the running generations to stop.
+    bool ProcessMessages();
 
     // Handlers.
     void FormCreate();
@@ -115,17 +122,8 @@ private:
     void Btn_SaveClick();
     void Btn_LoadClick();
 
-    // SeriesHost and MessageSink.
+    // MessageSink.
     void ShowMessage(const std::string& text) override;
-    int AskYesNoCancel(const std::string& text, const std::string& caption) override;
-    void SetFocus(HostEdit edit) override;
-    std::string IncrementText() override;
-    std::string SubAddressMaxCountText() override;
-    int32_t PaddingOnScreen() override;
-    int32_t DigitsOnScreen() override;
-    bool SubAddressOnScreen() override;
-    void SetDigitsText(const std::string& text) override;
-    void ProcessMessages() override;
 
     Dialogs& dialogs_;
     const FormFolders folders_;

@@ -1,13 +1,14 @@
-// Generations under way: the window's messages are pumped while long lists are
-// built, so every handler, a close included, can run nested inside one.
+// Generations under way: the exchange with the user around the generator, and the
+// window's messages pumped while long lists are built, so every handler, a close
+// included, can run nested inside one.
 #include <QCoreApplication>
 #include <QTimer>
 
 #include <new>
+#include <variant>
 
 #include "Dialogs.h"
 #include "IntegerText.h"
-#include "SeriesGenerator.h"
 #include "TForm1.h"
 
 namespace {
@@ -19,9 +20,15 @@ std::string TooLargeText(uint64_t bytes)
            "MB)\nｶｳﾝﾄを減らして下さい。";
 }
 
+std::string WidthQuestion(const WidthTooSmall& width)
+{
+    return "作成されるﾃﾞｰﾀの桁数が設定の桁数を超えます。(最大長:" + IntToStr(width.longest) + "桁 ⇔ 設定:" +
+           IntToStr(width.digits) + "桁)\n補正しますか?";
+}
+
 }  // namespace
 
-bool TForm1::RunGeneration(const std::function<void()>& generate)
+std::optional<SeriesOutcome> TForm1::RunGeneration(bool Interactive, const SeriesAttempt& attempt)
 {
     struct Frame {
         TForm1& form;
@@ -35,22 +42,92 @@ bool TForm1::RunGeneration(const std::function<void()>& generate)
         }
     } frame(*this);
     try {
-        generate();
-        return true;
-    } catch (const GenerationStopped&) {
-        return false;
+        SeriesOutcome outcome = GenerateWithUser(Interactive, attempt);
+        if (std::holds_alternative<SeriesStopped>(outcome))
+            return std::nullopt;
+        return outcome;
     } catch (const SeriesTooLarge& e) {
         dialogs_.Error(TooLargeText(e.Bytes()));
-        return false;
+        return std::nullopt;
     } catch (const std::bad_alloc&) {
         dialogs_.Error("ﾒﾓﾘが不足しているため作成できません。");
-        return false;
+        return std::nullopt;
     }
 }
 
-void TForm1::ProcessMessages()
+SeriesOutcome TForm1::GenerateWithUser(bool Interactive, const SeriesAttempt& attempt)
+{
+    SeriesOptions options;
+    options.Interactive = Interactive;
+    options.progress = [this] { return ProcessMessages(); };
+    for (;;) {
+        ReadScreen();
+        // A copy of its own: the handlers that run meanwhile replace Current.
+        const SERIES_SETTING Local = Current;
+        const ScreenFacts screen = CheckedScreen();
+        SeriesOutcome outcome = attempt(Local, screen, options);
+        if (const auto* failure = std::get_if<CheckFailure>(&outcome)) {
+            if (failure->showMessage)
+                ShowMessage(failure->message);
+            if (failure->moveFocus)
+                FocusField(failure->field);
+            return outcome;
+        }
+        const auto* width = std::get_if<WidthTooSmall>(&outcome);
+        if (!width)
+            return outcome;
+        switch (dialogs_.AskYesNoCancel(WidthQuestion(*width), "桁数補正確認")) {
+        case BoxAnswer::Yes:
+            // The edit's change handling runs at once: a quiet preview with the new count.
+            Edt_Digits->setText(QString::fromStdString(IntToStr(width->longest)));
+            ReadScreen();
+            break;  // and round again with the screen as it now is
+        case BoxAnswer::Cancel:
+            ShowMessage("連番作成を中止しました。");
+            return outcome;
+        default:  // No, or any other answer: the same setting, longer numbers in full
+            options.width = WidthAnswer::KeepAsIs;
+            return attempt(Local, screen, options);
+        }
+    }
+}
+
+ScreenFacts TForm1::CheckedScreen() const
+{
+    ScreenFacts screen;
+    screen.incrementEmpty = Edt_Increment->text().isEmpty();
+    screen.subAddressCountEmpty = Edt_SubAddress_MaxCount->text().isEmpty();
+    screen.padding = ScrPadding;
+    screen.digits = ScrDigits;
+    screen.subAddressOn = ScrSubAddOn;
+    return screen;
+}
+
+// Before the window is shown Qt only notes the focus widget, which is all a move
+// at start-up needs.
+void TForm1::FocusField(SettingField field)
+{
+    switch (field) {
+    case SettingField::StartNo:
+        Edt_StartNo->setFocus();
+        break;
+    case SettingField::DataCount:
+        Edt_DataCount->setFocus();
+        break;
+    case SettingField::Increment:
+        Edt_Increment->setFocus();
+        break;
+    case SettingField::Digits:
+        Edt_Digits->setFocus();
+        break;
+    case SettingField::SubAddressMaxCount:
+        Edt_SubAddress_MaxCount->setFocus();
+        break;
+    }
+}
+
+bool TForm1::ProcessMessages()
 {
     QCoreApplication::processEvents();
-    if (closeRequested_)
-        throw GenerationStopped{};
+    return !closeRequested_;
 }

@@ -1,4 +1,6 @@
 // Typing filters, Enter, and the change and click handlers of the input controls.
+#include <optional>
+
 #include "EditText.h"
 #include "IntegerText.h"
 #include "TForm1.h"
@@ -17,10 +19,11 @@ bool IsDigit(int key) { return key >= '0' && key <= '9'; }
 void TForm1::Edt_StartNoKeyPress(int& Key)
 {
     const bool wasEmpty = Edt_StartNo->text().isEmpty();
-    const int radix = Cmb_DataType->currentIndex();
-    const bool passes = (radix != 0 && IsDigit(Key)) || (radix == 0 && Key >= '0' && Key <= '7') ||
-                        (radix == 2 && ((Key >= 'A' && Key <= 'F') || (Key >= 'a' && Key <= 'f'))) ||
-                        Key == kBackspace || Key == kPeriod || (radix == 1 && wasEmpty && Key == kMinus);
+    const std::optional<Radix> radix = RadixOf(Cmb_DataType->currentIndex());
+    const bool octal = radix == Radix::Octal;
+    const bool passes = (!octal && IsDigit(Key)) || (octal && Key >= '0' && Key <= '7') ||
+                        (radix == Radix::Hexadecimal && ((Key >= 'A' && Key <= 'F') || (Key >= 'a' && Key <= 'f'))) ||
+                        Key == kBackspace || Key == kPeriod || (radix == Radix::Decimal && wasEmpty && Key == kMinus);
     if (!passes)
         Key = 0;
 }

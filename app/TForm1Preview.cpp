@@ -1,5 +1,6 @@
 // The preview in Memo1 and the copy to the clipboard.
 #include <optional>
+#include <variant>
 
 #include "ClipboardText.h"
 #include "IntegerText.h"
@@ -8,18 +9,27 @@
 #include "TForm1.h"
 #include "WaitCursor.h"
 
+namespace {
+
+// What the memo shows when the setting failed its check.
+constexpr const char* kCheckFailedText = "???";
+
+}  // namespace
+
 void TForm1::UpdatePreview(bool Interactive)
 {
     std::string Text;
-    const bool finished = RunGeneration([&] {
-        do {
-            ReadScreen();
-            const SERIES_SETTING Local = Current;
-            Text = MakeSeries(Local, Interactive, *this, GenerationByteLimit());
-        } while (Text == kRetry);
-    });
-    if (!finished)
+    const std::optional<SeriesOutcome> outcome = RunGeneration(
+        Interactive, [&](const SERIES_SETTING& Local, const ScreenFacts& screen, const SeriesOptions& options) {
+            SeriesText made = MakeSeries(Local, screen, options, GenerationByteLimit());
+            Text = std::move(made.text);
+            return made.outcome;
+        });
+    if (!outcome)
         return;
+    // A cancelled width question and a list without lines leave the memo empty.
+    if (std::holds_alternative<CheckFailure>(*outcome))
+        Text = kCheckFailedText;
     Memo1->setContents(std::move(Text));
     Memo1->selectFirstLine();
 }
@@ -29,16 +39,13 @@ bool TForm1::CopyToClipboard()
     // From the first generation to the end, prompts included, on every path.
     std::optional<WaitCursor> wait;
     ClipboardText text(GenerationByteLimit());
-    SeriesOutcome outcome = SeriesOutcome::CheckFailed;
-    const bool finished = RunGeneration([&] {
-        do {
-            ReadScreen();
+    const std::optional<SeriesOutcome> outcome =
+        RunGeneration(true, [&](const SERIES_SETTING& Local, const ScreenFacts& screen, const SeriesOptions& options) {
             if (!wait)
                 wait.emplace();
-            outcome = GenerateSeries(Current, true, *this, text);
-        } while (outcome == SeriesOutcome::Retry);
-    });
-    if (!finished || outcome != SeriesOutcome::Written || text.Empty())
+            return GenerateSeries(Local, screen, options, text);
+        });
+    if (!outcome || !std::holds_alternative<SeriesWritten>(*outcome) || text.Empty())
         return false;
     text.PutOnClipboard();
     return true;

@@ -3,6 +3,7 @@
 #include <QScopedValueRollback>
 
 #include <charconv>
+#include <optional>
 
 #include "EditText.h"
 #include "IntegerText.h"
@@ -41,18 +42,10 @@ void TForm1::ReadScreen()
 {
     StoreIndex = Cmb_StoreNo->currentIndex();
     ScrRadix = Cmb_DataType->currentIndex();
+    // Octal and hexadecimal digits are weighed by their place among the code page 932
+    // bytes, whatever else was pasted between them.
     const QString start = Edt_StartNo->text();
-    if (start.isEmpty()) {
-        ScrStartNo = -1;
-    } else if (ScrRadix == 0) {
-        const std::string bytes = Cp932Text(start);
-        ScrStartNo = OctTextToInt(bytes, bytes.size());
-    } else if (ScrRadix == 1) {
-        ScrStartNo = StrToInt(start.toStdString());
-    } else if (ScrRadix == 2) {
-        const std::string bytes = Cp932Text(start);
-        ScrStartNo = HexTextToInt(bytes, bytes.size());
-    }
+    ScrStartNo = ReadStartText(start.toStdString(), Cp932Text(start), ScrRadix, ScrStartNo);
     ScrCount = StrToIntDef(TextOf(Edt_DataCount), 0);
     ScrIncrement = StrToIntDef(TextOf(Edt_Increment), 0);
     ScrDigits = StrToIntDef(TextOf(Edt_Digits), 0);
@@ -72,11 +65,12 @@ void TForm1::WriteScreen()
 {
     const QScopedValueRollback<bool> writing(Updating, true);
     Cmb_DataType->setCurrentIndex(ScrRadix);
-    if (ScrRadix == 0)
+    const std::optional<Radix> radix = RadixOf(ScrRadix);
+    if (radix == Radix::Octal)
         SetTextOf(Edt_StartNo, OctalText(ScrStartNo));
-    else if (ScrRadix == 1)
+    else if (radix == Radix::Decimal)
         SetTextOf(Edt_StartNo, IntToStr(ScrStartNo));
-    else if (ScrRadix == 2)
+    else if (radix == Radix::Hexadecimal)
         SetTextOf(Edt_StartNo, IntToHex(ScrStartNo, 1));
     SetTextOf(Edt_DataCount, IntToStr(ScrCount));
     SetTextOf(Edt_Increment, IntToStr(ScrIncrement));
@@ -109,10 +103,10 @@ void TForm1::SetDefaults()
 
 void TForm1::InitSelectors()
 {
-    Cmb_DataType->setCurrentIndex(1);
-    Cmb_Padding->setCurrentIndex(0);
+    Cmb_DataType->setCurrentIndex(IndexOf(Radix::Decimal));
+    Cmb_Padding->setCurrentIndex(IndexOf(Padding::None));
     Cmb_StoreNo->clear();
-    for (int number = 1; number <= 10; ++number)
+    for (std::size_t number = 1; number <= kSlotCount; ++number)
         Cmb_StoreNo->addItem(QString::number(number));
     Cmb_StoreNo->setCurrentIndex(0);
 }
@@ -123,7 +117,7 @@ void TForm1::ApplyPrefixSuffixState()
     ShowSwitchedEdit(Edt_Suffix, ScrSuffixOn);
 }
 
-void TForm1::ApplyDigitsState() { Edt_Digits->setEnabled(ScrPadding > 0); }
+void TForm1::ApplyDigitsState() { Edt_Digits->setEnabled(ScrPadding > IndexOf(Padding::None)); }
 
 void TForm1::ApplySubAddressState()
 {

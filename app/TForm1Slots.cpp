@@ -1,7 +1,6 @@
 // The ten setting slots: store, retrieve, and the summary of the selected one.
 #include "Dialogs.h"
 #include "IntegerText.h"
-#include "SeriesHost.h"
 #include "TForm1.h"
 
 namespace {

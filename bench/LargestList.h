@@ -7,12 +7,12 @@
 inline SERIES_SETTING LargestSetting()
 {
     SERIES_SETTING s;
-    s.Radix = 1;
+    s.Radix = IndexOf(Radix::Decimal);
     s.Start_No = 0;
     s.Count = 99999;
     s.Increment = 1;
     s.Prefix_Str = "D";
-    s.Padding = 2;
+    s.Padding = IndexOf(Padding::Zeros);
     s.Digits = 5;
     s.SubAdd_Enable = true;
     s.SubAdd_Padding = true;

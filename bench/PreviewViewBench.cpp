@@ -12,7 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "CliHost.h"
 #include "LargestList.h"
 #include "PreviewView.h"
 #include "SeriesGenerator.h"
@@ -45,15 +44,14 @@ void Paint(PreviewView& view)
 
 void BM_LargestListPreview(benchmark::State& state)
 {
-    SERIES_SETTING setting = LargestSetting();
-    CliHost host(setting, false);  // answers No to the width question
+    const SERIES_SETTING setting = LargestSetting();
     for (auto _ : state) {
         PreviewView view;
         view.resize(113, 165);  // the memo's size on the form
         view.show();
 
         Clock::time_point start = Clock::now();
-        std::string list = MakeSeries(setting, true, host);
+        std::string list = MakeSeries(setting, FilledScreen(setting), SeriesOptions()).text;
         const double generation = SecondsSince(start);
         const auto bytes = static_cast<double>(list.size());
 

@@ -8,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "CliHost.h"
 #include "LargestList.h"
 #include "SeriesGenerator.h"
 
@@ -39,14 +38,13 @@ double FreshMemoryWriteSeconds(std::size_t bytes)
 
 void BM_LargestListVsFreshMemory(benchmark::State& state)
 {
-    SERIES_SETTING setting = LargestSetting();
-    CliHost host(setting, false);
+    const SERIES_SETTING setting = LargestSetting();
     double seriesSeconds = 0;
     double memorySeconds = 0;
     std::size_t bytes = 0;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
-        std::string list = MakeSeries(setting, true, host);
+        std::string list = MakeSeries(setting, FilledScreen(setting), SeriesOptions()).text;
         double seconds = Seconds(Clock::now() - start);
         bytes = list.size();
         benchmark::DoNotOptimize(list.data());
@@ -70,9 +68,10 @@ void BM_QuietPreviewCount99999(benchmark::State& state)
     SERIES_SETTING setting = LargestSetting();
     setting.SubAdd_Count = static_cast<int32_t>(state.range(0));
     setting.SubAdd_Enable = setting.SubAdd_Count > 0;
-    CliHost host(setting, false);
+    SeriesOptions quiet;
+    quiet.Interactive = false;
     for (auto _ : state) {
-        std::string preview = MakeSeries(setting, false, host);
+        std::string preview = MakeSeries(setting, FilledScreen(setting), quiet).text;
         benchmark::DoNotOptimize(preview.data());
     }
 }

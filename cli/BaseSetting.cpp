@@ -21,7 +21,7 @@ SERIES_SETTING BaseSetting(const GenOptions& options, MessageSink& messages)
         return slots[static_cast<std::size_t>(*options.slot - 1)];
     }
     SERIES_SETTING defaults;
-    defaults.Radix = 1;
+    defaults.Radix = IndexOf(Radix::Decimal);
     defaults.Start_No = -1;
     defaults.Count = 10;
     defaults.Increment = 1;

@@ -3,18 +3,18 @@
 namespace {
 
 // The window moves the focus to the edit to mend; a command line names the option.
-const char* OptionRule(HostEdit edit)
+const char* OptionRule(SettingField field)
 {
-    switch (edit) {
-    case HostEdit::StartNo:
+    switch (field) {
+    case SettingField::StartNo:
         return "--start is needed";
-    case HostEdit::DataCount:
+    case SettingField::DataCount:
         return "--count must not be 0";
-    case HostEdit::Increment:
+    case SettingField::Increment:
         return "--step is needed";
-    case HostEdit::Digits:
+    case SettingField::Digits:
         return "--digits must not be 0 with --pad space or zero";
-    case HostEdit::SubAddressMaxCount:
+    case SettingField::SubAddressMaxCount:
         return "--sub is needed";
     }
     return "";
@@ -22,11 +22,11 @@ const char* OptionRule(HostEdit edit)
 
 }  // namespace
 
-std::string RefusalMessage(const std::string& windowMessage, HostEdit edit)
+std::string RefusalMessage(const std::string& windowMessage, SettingField field)
 {
     if (windowMessage.empty())
-        return OptionRule(edit);
-    return windowMessage + " (" + OptionRule(edit) + ")";
+        return OptionRule(field);
+    return windowMessage + " (" + OptionRule(field) + ")";
 }
 
 std::string StartRefusalMessage(const std::string& conversionMessage)

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "SeriesHost.h"
+#include "SettingCheck.h"
 
 // How kuiretto-gen speaks on standard error: every message begins with this, and a
 // refused setting names the option to mend after the window's own text.
@@ -10,7 +10,7 @@ inline constexpr const char* kGenMessagePrefix = "kuiretto-gen: ";
 
 // A setting the check refused: the window's message (empty for the count check, which
 // has none) and the option behind the edit that the window moves the focus to.
-std::string RefusalMessage(const std::string& windowMessage, HostEdit edit);
+std::string RefusalMessage(const std::string& windowMessage, SettingField field);
 
 // A start text that does not read as a decimal number, with the conversion's message.
 std::string StartRefusalMessage(const std::string& conversionMessage);

@@ -10,6 +10,8 @@
 
 #include "GenMessages.h"
 #include "GenRun.h"
+#include "SeriesSetting.h"
+#include "SlotFile.h"
 
 namespace {
 
@@ -83,7 +85,9 @@ void AddGenOptions(CLI::App& app, GenOptions& options)
     app.add_option("--suffix", options.suffix, "Text at the end of every line");
     app.add_option("--pad", options.padding, "Padding to the digit count")
         ->transform(CLI::CheckedTransformer(
-                        std::map<std::string, int32_t>{{"none", 0}, {"space", 1}, {"zero", 2}})
+                        std::map<std::string, int32_t>{{"none", IndexOf(Padding::None)},
+                                                       {"space", IndexOf(Padding::Spaces)},
+                                                       {"zero", IndexOf(Padding::Zeros)}})
                         .description(""))
         ->type_name("none|space|zero")
         ->default_str("none");
@@ -124,8 +128,8 @@ void AddGenOptions(CLI::App& app, GenOptions& options)
                       ->check(kFileName)
                       ->type_name("FILE");
     auto* slot = AddDecimalOption(app, "--slot", options.slot, "The slot of --slots, numbered as in the window",
-                                  1, 10)
-                     ->type_name("1..10");
+                                  1, static_cast<int32_t>(kSlotCount))
+                     ->type_name("1.." + std::to_string(kSlotCount));
     slots->needs(slot);
     slot->needs(slots);
     settings->excludes(slots);

@@ -18,7 +18,7 @@ struct GenOptions {
     std::optional<int32_t> step;              // default 1
     std::optional<std::string> prefix;
     std::optional<std::string> suffix;
-    std::optional<int32_t> padding;           // 0 none, 1 spaces, 2 zeros; default none
+    std::optional<int32_t> padding;           // a Padding's index; default none
     std::optional<int32_t> digits;            // default: see SettingFromOptions
     std::optional<int32_t> subCount;          // present: sub-addresses on
     std::optional<std::string> subDelimiter;  // default "."
@@ -29,7 +29,7 @@ struct GenOptions {
     std::string output;                       // empty: standard output
     std::optional<std::string> settingsFile;  // a setting.dat to start from
     std::optional<std::string> slotsFile;     // a slot file to take slot `slot` from
-    std::optional<int32_t> slot;              // 1 to 10, as the window numbers them
+    std::optional<int32_t> slot;              // 1 to kSlotCount, as the window numbers them
 };
 
 // Declares every option of kuiretto-gen on `app`, bound to `options`.

@@ -1,11 +1,12 @@
 #include "GenRun.h"
 
 #include <exception>
+#include <optional>
 #include <ostream>
 #include <system_error>
+#include <variant>
 
 #include "BaseSetting.h"
-#include "CliHost.h"
 #include "GenMessages.h"
 #include "GenSetting.h"
 #include "IntegerText.h"
@@ -20,11 +21,9 @@ void Say(std::ostream& err, const std::string& text)
     err << kGenMessagePrefix << text << '\n';
 }
 
-int Refuse(const CliHost& host, std::ostream& err)
+int Refuse(const CheckFailure& failure, std::ostream& err)
 {
-    // A failed check shows at most one message; the count check shows none.
-    const std::string message = host.Messages().empty() ? std::string() : host.Messages().back();
-    Say(err, host.Focus() ? RefusalMessage(message, *host.Focus()) : message);
+    Say(err, RefusalMessage(failure.message, failure.field));
     return GenExit::Refused;
 }
 
@@ -42,20 +41,24 @@ int Generate(const GenOptions& options, std::ostream& err)
 {
     ErrorStreamSink messages(err);
     SERIES_SETTING setting = SettingFromOptions(options, BaseSetting(options, messages));
-    CliHost host(setting, options.fixWidth);
     // Checked interactively even for a preview, to have the check's message to print.
-    if (!CheckSetting(setting, true, host))
-        return Refuse(host, err);
+    if (const std::optional<CheckFailure> failure = CheckSetting(setting, FilledScreen(setting), true))
+        return Refuse(*failure, err);
 
     // Opened only now, so a refused setting leaves an existing file alone.
     OutputFile output(options.output);
     StreamSink sink(output.Fd(), output.Name());
-    SeriesOutcome outcome;
-    do {
-        outcome = GenerateSeries(setting, !options.preview, host, sink);
-    } while (outcome == SeriesOutcome::Retry);
-    if (outcome != SeriesOutcome::Written)
-        return Refuse(host, err);
+    SeriesOptions generation;
+    generation.Interactive = !options.preview;
+    generation.width = options.fixWidth ? WidthAnswer::Ask : WidthAnswer::KeepAsIs;
+    SeriesOutcome outcome = GenerateSeries(setting, FilledScreen(setting), generation, sink);
+    // --fix-width: the digit count becomes the longest number's width, checked and generated anew.
+    while (const auto* width = std::get_if<WidthTooSmall>(&outcome)) {
+        setting.Digits = width->longest;
+        outcome = GenerateSeries(setting, FilledScreen(setting), generation, sink);
+    }
+    if (const auto* failure = std::get_if<CheckFailure>(&outcome))
+        return Refuse(*failure, err);
     sink.Flush();
     if (sink.BytesWritten() == 0 && output.ReplacesFile()) {
         // As the window's copy leaves the clipboard alone when there is nothing to copy.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Cp932.h"
-#include "IntegerText.h"
 #include "NumberText.h"
 #include "SeriesGenerator.h"
 
@@ -13,28 +12,11 @@ int32_t RadixIndex(int radix)
 {
     switch (radix) {
     case 8:
-        return 0;
+        return IndexOf(Radix::Octal);
     case 16:
-        return 2;
+        return IndexOf(Radix::Hexadecimal);
     default:
-        return 1;
-    }
-}
-
-// A radix index outside 0 to 2 (from a file) keeps the start number as it was.
-int32_t ReadStartText(const std::string& text, int32_t radixIndex, int32_t previous)
-{
-    if (text.empty())
-        return -1;
-    switch (radixIndex) {
-    case 0:
-        return OctTextToInt(text, text.size());
-    case 1:
-        return StrToInt(text);
-    case 2:
-        return HexTextToInt(text, text.size());
-    default:
-        return previous;
+        return IndexOf(Radix::Decimal);
     }
 }
 

@@ -5,12 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "SeriesGenerator.h"
-
 // Streams the generated list to a file descriptor in large chunks, so no list is
 // ever held whole. Every failed write throws std::system_error naming `target`;
 // nothing is dropped silently.
-class StreamSink : public SeriesSink {
+class StreamSink {
 public:
     static constexpr std::size_t kDefaultChunk = std::size_t{1} << 18;
 
@@ -18,8 +16,8 @@ public:
     StreamSink(int fd, std::string target, std::size_t chunk = kDefaultChunk);
 
     // Streaming takes a list of any size.
-    void Begin(uint64_t totalBytes) override;
-    void Append(const char* data, std::size_t size) override;
+    void Begin(uint64_t totalBytes);
+    void Append(const char* data, std::size_t size);
     // Writes what is still buffered.
     void Flush();
     // Bytes that reached the file descriptor so far.

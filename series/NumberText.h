@@ -21,6 +21,17 @@ std::string FormatSubAddress(const SERIES_SETTING& setting, int32_t subIndex);
 int32_t HexTextToInt(std::string_view text, std::size_t length);
 int32_t OctTextToInt(std::string_view text, std::size_t length);
 
+// The start number a start text gives in the radix `radixIndex`, as the window and the
+// command line both read it: -1 (none entered) for the empty text, the lenient readers
+// above for octal and hexadecimal, StrToInt for decimal (throws EConvertError naming
+// `text`). An index that names no radix keeps `previous`.
+int32_t ReadStartText(std::string_view text, int32_t radixIndex, int32_t previous);
+// The same where the lenient readers are to weigh `bytes`, the text as another
+// encoding holds it: the window weighs the code page 932 bytes, in which a kana takes
+// one byte and the second byte of a kanji may read as a hexadecimal digit, but names
+// the text as the user sees it when it is no integer.
+int32_t ReadStartText(std::string_view text, std::string_view bytes, int32_t radixIndex, int32_t previous);
+
 // Length in bytes of FormatNumber(setting, value), without building the text.
 std::size_t NumberTextLength(const SERIES_SETTING& setting, int32_t value);
 // Width that FormatSubAddress pads sub-indexes to: ceil(log10(count)), 0 for counts below 2.

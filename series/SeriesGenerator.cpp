@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <vector>
 
-#include "IntegerText.h"
 #include "NumberText.h"
 
 SeriesTooLarge::SeriesTooLarge(uint64_t bytes)
@@ -133,14 +132,15 @@ uint64_t NumberBytes(const SERIES_SETTING& s, int64_t n)
 {
     const int64_t last = int64_t{s.Start_No} + (n - 1) * int64_t{s.Increment};
     const bool wraps = last < std::numeric_limits<int32_t>::min() || last > std::numeric_limits<int32_t>::max();
-    if (n <= 4096 || wraps || s.Radix < 0 || s.Radix > 2) {
+    const std::optional<Radix> radix = RadixOf(s.Radix);
+    if (n <= 4096 || wraps || !radix) {
         uint64_t bytes = 0;
         for (int64_t k = 0; k < n; ++k)
             bytes = AddSat(bytes, NumberTextLength(s, ValueAt(s, k)));
         return bytes;
     }
     // A text's length is constant over bands of values, so count the terms in each band.
-    const int64_t base = s.Radix == 0 ? 8 : s.Radix == 1 ? 10 : 16;
+    const int64_t base = *radix == Radix::Octal ? 8 : *radix == Radix::Decimal ? 10 : 16;
     uint64_t bytes = 0;
     auto band = [&](int64_t lo, int64_t hi) {
         const int64_t terms = TermsInRange(s.Start_No, s.Increment, n, lo, hi);
@@ -149,7 +149,7 @@ uint64_t NumberBytes(const SERIES_SETTING& s, int64_t n)
     };
     for (int64_t lo = 0, hi = base - 1; lo <= std::numeric_limits<int32_t>::max(); lo = hi + 1, hi = hi * base + base - 1)
         band(lo, std::min<int64_t>(hi, std::numeric_limits<int32_t>::max()));
-    if (s.Radix == 1) {
+    if (*radix == Radix::Decimal) {
         for (int64_t lo = 1, hi = 9; lo <= int64_t{1} << 31; lo = hi + 1, hi = hi * 10 + 9)
             band(-std::min<int64_t>(hi, int64_t{1} << 31), -lo);
     } else {
@@ -168,7 +168,7 @@ uint64_t TotalBytes(const SERIES_SETTING& s, int64_t values, const LineTails& ta
 // Collects small pieces into large writes to the sink.
 class ChunkWriter {
 public:
-    explicit ChunkWriter(SeriesSink& sink) : sink_(sink) { buffer_.reserve(kChunk); }
+    explicit ChunkWriter(SeriesSink sink) : sink_(sink) { buffer_.reserve(kChunk); }
 
     void Put(std::string_view piece)
     {
@@ -192,7 +192,7 @@ public:
 private:
     static constexpr std::size_t kChunk = 1 << 16;
     static constexpr std::size_t kDirect = 1 << 12;
-    SeriesSink& sink_;
+    SeriesSink sink_;
     std::string buffer_;
 };
 
@@ -264,49 +264,42 @@ private:
     std::string scratch_;
 };
 
-// Lets the window handle its messages about every 20 ms during long series.
-class MessagePump {
+// Reports progress about every 20 ms during long series.
+class ProgressReport {
 public:
-    MessagePump(SeriesHost& host, bool active) : host_(host), active_(active) {}
+    ProgressReport(const std::function<bool()>& progress, bool active) : progress_(progress), active_(active) {}
 
-    void AfterValue(int32_t lines)
+    // False when the caller asked to stop.
+    bool AfterValue(int32_t lines)
     {
         if (!active_)
-            return;
+            return true;
         linesSinceCheck_ += std::max(lines, 0);
         if (++valuesSinceCheck_ < 64 && linesSinceCheck_ < 1024)
-            return;
+            return true;
         valuesSinceCheck_ = 0;
         linesSinceCheck_ = 0;
         const auto now = std::chrono::steady_clock::now();
         if (now - last_ < std::chrono::milliseconds(20))
-            return;
-        host_.ProcessMessages();
+            return true;
+        const bool goOn = progress_();
         last_ = std::chrono::steady_clock::now();
+        return goOn;
     }
 
 private:
-    SeriesHost& host_;
+    const std::function<bool()>& progress_;
     bool active_;
     int valuesSinceCheck_ = 0;
     int64_t linesSinceCheck_ = 0;
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };
 
-std::string WidthQuestion(std::size_t longest, int32_t digits)
-{
-    char text[256];
-    std::snprintf(text, sizeof text,
-                  "作成されるﾃﾞｰﾀの桁数が設定の桁数を超えます。(最大長:%d桁 ⇔ 設定:%d桁)\n補正しますか?",
-                  static_cast<int>(longest), digits);
-    return text;
-}
-
-class StringSink : public SeriesSink {
+class StringSink {
 public:
     explicit StringSink(uint64_t maxBytes) : maxBytes_(maxBytes) {}
 
-    void Begin(uint64_t totalBytes) override
+    void Begin(uint64_t totalBytes)
     {
         if (totalBytes > maxBytes_ || totalBytes > text_.max_size())
             throw SeriesTooLarge(totalBytes);
@@ -319,7 +312,7 @@ public:
         }
     }
 
-    void Append(const char* data, std::size_t size) override { text_.append(data, size); }
+    void Append(const char* data, std::size_t size) { text_.append(data, size); }
 
     std::string Take() { return std::move(text_); }
 
@@ -346,82 +339,47 @@ std::size_t LongestNumber(const SERIES_SETTING& s)
     return longest;
 }
 
-bool CheckSetting(const SERIES_SETTING& setting, bool Interactive, SeriesHost& host)
-{
-    auto fail = [&](const char* message, HostEdit edit, bool focusWhenQuiet) {
-        if (Interactive && message)
-            host.ShowMessage(message);
-        if (Interactive || focusWhenQuiet)
-            host.SetFocus(edit);
-        return false;
-    };
-    if (setting.Count == 0)
-        return fail(nullptr, HostEdit::DataCount, true);
-    if (host.PaddingOnScreen() != 0 && host.DigitsOnScreen() == 0)
-        return fail("Incorrect 'Digits' data.", HostEdit::Digits, false);
-    if (host.IncrementText().empty())
-        return fail("'増分量'を入力して下さい。", HostEdit::Increment, true);
-    if (setting.Start_No == -1)
-        return fail("'開始番号'を入力して下さい。", HostEdit::StartNo, true);
-    if (host.SubAddressOnScreen() && host.SubAddressMaxCountText().empty())
-        return fail("'ｻﾌﾞｱﾄﾞﾚｽ'-'ｶｳﾝﾄ'を入力して下さい。", HostEdit::SubAddressMaxCount, true);
-    return true;
-}
-
-SeriesOutcome GenerateSeries(SERIES_SETTING setting, bool Interactive, SeriesHost& host, SeriesSink& sink)
+SeriesOutcome GenerateSeries(SERIES_SETTING setting, const ScreenFacts& screen, const SeriesOptions& options,
+                             SeriesSink sink)
 {
     const SERIES_SETTING& s = setting;
-    if (!CheckSetting(s, Interactive, host))
-        return SeriesOutcome::CheckFailed;
+    if (std::optional<CheckFailure> failure = CheckSetting(s, screen, options.Interactive))
+        return *std::move(failure);
 
     const std::size_t longest = LongestNumber(s);
-    if (s.Padding > 0 && static_cast<int64_t>(longest) > s.Digits && Interactive) {
-        const int answer = host.AskYesNoCancel(WidthQuestion(longest, s.Digits), "桁数補正確認");
-        if (answer == BoxAnswer::Yes) {
-            host.SetDigitsText(IntToStr(static_cast<int64_t>(longest)));
-            host.ReadScreen();
-            return SeriesOutcome::Retry;
-        }
-        if (answer == BoxAnswer::Cancel) {
-            host.ShowMessage("連番作成を中止しました。");
-            return SeriesOutcome::Cancelled;
-        }
-        // No, or any other answer: longer numbers are written in full.
-    }
+    // Any padding type above none, one from a file included, holds numbers to the digit count.
+    if (options.Interactive && options.width == WidthAnswer::Ask && s.Padding > IndexOf(Padding::None) &&
+        static_cast<int64_t>(longest) > s.Digits)
+        return WidthTooSmall{static_cast<int32_t>(longest), s.Digits};
     // A quiet preview never asks and never touches the screen: it shows the numbers
     // as the setting stands, longer ones in full, which is what Copy gives after No.
     // Changing the digit count behind the user's back while they type would surprise more.
 
-    const int64_t values = ValuesToWrite(s, Interactive);
+    const int64_t values = ValuesToWrite(s, options.Interactive);
     ChunkWriter writer(sink);
     ValueWriter lines(s, writer);
     sink.Begin(TotalBytes(s, values, lines.Tails()));
 
-    MessagePump pump(host, s.Count > kPumpingCountThreshold);
+    ProgressReport progress(options.progress, options.progress && s.Count > kProgressCountThreshold);
     const int32_t linesPerValue = LinesPerValue(s);
     std::string head = s.Prefix_Str;
     for (int64_t k = 0; k < values; ++k) {
         head.resize(s.Prefix_Str.size());
         AppendNumber(head, s, ValueAt(s, k));
         lines.Write(head);
-        pump.AfterValue(linesPerValue);
+        if (!progress.AfterValue(linesPerValue))
+            return SeriesStopped{};
     }
     writer.Flush();
-    return SeriesOutcome::Written;
+    return SeriesWritten{};
 }
 
-std::string MakeSeries(SERIES_SETTING setting, bool Interactive, SeriesHost& host, uint64_t maxBytes)
+SeriesText MakeSeries(SERIES_SETTING setting, const ScreenFacts& screen, const SeriesOptions& options,
+                      uint64_t maxBytes)
 {
     StringSink sink(maxBytes);
-    switch (GenerateSeries(std::move(setting), Interactive, host, sink)) {
-    case SeriesOutcome::CheckFailed:
-        return kCheckFailed;
-    case SeriesOutcome::Retry:
-        return kRetry;
-    case SeriesOutcome::Cancelled:
-        return std::string();
-    case SeriesOutcome::Written:
-        break;
-    }
-    return sink.Take();
+    SeriesText result{GenerateSeries(std::move(setting), screen, options, sink), std::string()};
+    if (std::holds_alternative<SeriesWritten>(result.outcome))
+        result.text = sink.Take();
+    return result;
 }

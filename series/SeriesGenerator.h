@@ -1,22 +1,22 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <variant>
 
-#include "SeriesHost.h"
 #include "SeriesSetting.h"
-
-// The control words MakeSeries answers with instead of a list.
-inline constexpr const char* kCheckFailed = "???";
-inline constexpr const char* kRetry = "RETRY";
+#include "SettingCheck.h"
 
 // Quiet generation stops at the end of the first value after this many lines.
 inline constexpr int kQuietLineLimit = 100;
-// Longer series let the window handle its messages while they are generated.
-inline constexpr int32_t kPumpingCountThreshold = 50000;
+// Longer series report their progress while they are generated.
+inline constexpr int32_t kProgressCountThreshold = 50000;
 
 // The list would need more bytes than the destination can take.
 class SeriesTooLarge : public std::length_error {
@@ -28,33 +28,75 @@ private:
     uint64_t bytes_;
 };
 
-// Where the generated text goes. Begin announces the exact total before any
-// Append; it throws SeriesTooLarge when the destination cannot hold it.
+// Where the generated text goes: any object with
+//   void Begin(uint64_t totalBytes);  the exact total, announced before any Append; throws
+//                                     SeriesTooLarge when the destination cannot hold it
+//   void Append(const char* data, std::size_t size);
+// The object is held by reference with two plain functions, so the generator pays one
+// indirect call per chunk, whatever the destination.
 class SeriesSink {
 public:
-    virtual ~SeriesSink() = default;
-    virtual void Begin(uint64_t totalBytes) = 0;
-    virtual void Append(const char* data, std::size_t size) = 0;
+    template <class Target>
+        requires(!std::same_as<std::remove_cv_t<Target>, SeriesSink>)
+    SeriesSink(Target& target)  // NOLINT(google-explicit-constructor): a destination is a sink
+        : target_(&target),
+          begin_([](void* t, uint64_t totalBytes) { static_cast<Target*>(t)->Begin(totalBytes); }),
+          append_([](void* t, const char* data, std::size_t size) { static_cast<Target*>(t)->Append(data, size); })
+    {
+    }
+
+    void Begin(uint64_t totalBytes) const { begin_(target_, totalBytes); }
+    void Append(const char* data, std::size_t size) const { append_(target_, data, size); }
+
+private:
+    void* target_;
+    void (*begin_)(void*, uint64_t);
+    void (*append_)(void*, const char*, std::size_t);
 };
 
-enum class SeriesOutcome {
-    Written,    // the list went to the sink (possibly no lines at all)
-    CheckFailed,
-    Retry,      // the digit count on screen was corrected: read the screen and call again
-    Cancelled,  // the user cancelled at the width question
+// What an interactive generation does when padding is on and the longest number is
+// wider than the digit count. A quiet one always writes the numbers as they come.
+enum class WidthAnswer {
+    Ask,       // stop with WidthTooSmall before writing anything, for the caller to ask
+    KeepAsIs,  // write the longer numbers in full
 };
 
 // Length of the longest number text over every value of the series (0 for no values).
 std::size_t LongestNumber(const SERIES_SETTING& setting);
 
-// The five checks, with their messages (interactive only) and focus moves.
-bool CheckSetting(const SERIES_SETTING& setting, bool Interactive, SeriesHost& host);
+struct SeriesOptions {
+    // False for the previews that follow typing: they stop after a little over 100 lines.
+    bool Interactive = true;
+    WidthAnswer width = WidthAnswer::Ask;
+    // Called about every 20 ms while more than kProgressCountThreshold values are written;
+    // returns whether to go on. The only call the generator makes back; none: run to the end.
+    std::function<bool()> progress;
+};
 
-// The whole protocol: check, measure, width question, then the lines into `sink`.
-SeriesOutcome GenerateSeries(SERIES_SETTING setting, bool Interactive, SeriesHost& host,
-                             SeriesSink& sink);
+// The ways a generation ends.
+struct SeriesWritten {  // the list went to the sink, possibly no lines at all
+    bool operator==(const SeriesWritten&) const = default;
+};
+struct WidthTooSmall {  // nothing was written
+    int32_t longest;    // the length of the longest number text
+    int32_t digits;     // the setting's digit count
+    bool operator==(const WidthTooSmall&) const = default;
+};
+struct SeriesStopped {  // the progress callback asked to stop; the sink holds part of the list
+    bool operator==(const SeriesStopped&) const = default;
+};
+using SeriesOutcome = std::variant<SeriesWritten, CheckFailure, WidthTooSmall, SeriesStopped>;
 
-// The list as one text, or "???", "RETRY" or the empty text. Throws SeriesTooLarge
-// when the list would exceed `maxBytes`.
-std::string MakeSeries(SERIES_SETTING setting, bool Interactive, SeriesHost& host,
-                       uint64_t maxBytes = std::numeric_limits<uint64_t>::max());
+// The check (CheckFailure, nothing written), the width test, then the lines into `sink`.
+// The setting is a copy of its own: whatever the progress callback lets run cannot change it.
+SeriesOutcome GenerateSeries(SERIES_SETTING setting, const ScreenFacts& screen, const SeriesOptions& options,
+                             SeriesSink sink);
+
+struct SeriesText {
+    SeriesOutcome outcome;
+    std::string text;  // the list when written, else empty
+};
+
+// The same into one text. Throws SeriesTooLarge when the list would exceed `maxBytes`.
+SeriesText MakeSeries(SERIES_SETTING setting, const ScreenFacts& screen, const SeriesOptions& options,
+                      uint64_t maxBytes = std::numeric_limits<uint64_t>::max());

@@ -1,7 +1,32 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+// The radix and the padding type of a series. The record below keeps them as plain
+// integers, as the files do: a file can carry any value, and one outside these names
+// no type (its numbers have no text) and must keep that meaning when saved again.
+enum class Radix : int32_t { Octal = 0, Decimal = 1, Hexadecimal = 2 };
+enum class Padding : int32_t { None = 0, Spaces = 1, Zeros = 2 };
+
+// The integer the record, the screen values and the files hold for a type.
+constexpr int32_t IndexOf(Radix radix) { return static_cast<int32_t>(radix); }
+constexpr int32_t IndexOf(Padding padding) { return static_cast<int32_t>(padding); }
+
+// The type such an integer names, if any.
+constexpr std::optional<Radix> RadixOf(int32_t index)
+{
+    if (index < IndexOf(Radix::Octal) || index > IndexOf(Radix::Hexadecimal))
+        return std::nullopt;
+    return static_cast<Radix>(index);
+}
+constexpr std::optional<Padding> PaddingOf(int32_t index)
+{
+    if (index < IndexOf(Padding::None) || index > IndexOf(Padding::Zeros))
+        return std::nullopt;
+    return static_cast<Padding>(index);
+}
 
 // One complete description of a series. An empty prefix or suffix means it is off;
 // a start number of -1 means that none was entered.

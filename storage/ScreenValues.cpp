@@ -39,7 +39,7 @@ void ScreenFromSetting(const SERIES_SETTING& setting, SCREEN_VALUES& screen)
 SCREEN_VALUES DefaultScreenValues()
 {
     SCREEN_VALUES v;
-    v.ScrRadix = 1;
+    v.ScrRadix = IndexOf(Radix::Decimal);
     v.ScrStartNo = 0;
     v.ScrCount = 10;
     v.ScrIncrement = 1;
@@ -47,7 +47,7 @@ SCREEN_VALUES DefaultScreenValues()
     v.ScrPrefix = "X";
     v.ScrSuffixOn = false;
     v.ScrSuffix.clear();
-    v.ScrPadding = 2;
+    v.ScrPadding = IndexOf(Padding::Zeros);
     v.ScrDigits = 3;
     v.ScrSubAddOn = false;
     v.ScrSubAddPadding = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,7 +9,9 @@
 #include "MessageSink.h"
 #include "SeriesSetting.h"
 
-using SlotArray = std::array<SERIES_SETTING, 10>;
+// The stored settings the window offers, numbered from 1 on screen.
+inline constexpr std::size_t kSlotCount = 10;
+using SlotArray = std::array<SERIES_SETTING, kSlotCount>;
 
 // A slot file (.kvex): "DataCount: 10", then a block of fifteen lines per slot, in code
 // page 932 with CR LF line ends.

@@ -12,7 +12,6 @@
 #include <functional>
 
 #include "QtDialogs.h"
-#include "SeriesHost.h"
 #include "TempFolder.h"
 
 namespace {
@@ -72,10 +71,10 @@ TEST(QtDialogsTest, ErrorBoxShowsTheStopIcon)
 TEST(QtDialogsTest, YesNoCancelHasYesAsDefaultAndAnswersWithTheBoxValues)
 {
     QtDialogs dialogs("クイレット");
-    const std::pair<QMessageBox::StandardButton, int> answers[] = {
+    const std::pair<QMessageBox::StandardButton, BoxAnswer> answers[] = {
         {QMessageBox::Yes, BoxAnswer::Yes}, {QMessageBox::No, BoxAnswer::No}, {QMessageBox::Cancel, BoxAnswer::Cancel}};
     for (const auto& [button, expected] : answers) {
-        int answer = 0;
+        BoxAnswer answer{};
         const Seen seen = WhileUp([&] { answer = dialogs.AskYesNoCancel("補正しますか?", "桁数補正確認"); },
                                   [button = button](QMessageBox* box) { Click(box, button); });
         EXPECT_EQ(answer, expected);
@@ -83,7 +82,7 @@ TEST(QtDialogsTest, YesNoCancelHasYesAsDefaultAndAnswersWithTheBoxValues)
         EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
         EXPECT_EQ(seen.defaultButton, QMessageBox::Yes);
     }
-    int escaped = 0;
+    BoxAnswer escaped{};
     WhileUp([&] { escaped = dialogs.AskYesNoCancel("?", "c"); },
             [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
     EXPECT_EQ(escaped, BoxAnswer::Cancel);
@@ -92,7 +91,7 @@ TEST(QtDialogsTest, YesNoCancelHasYesAsDefaultAndAnswersWithTheBoxValues)
 TEST(QtDialogsTest, OkCancelAnswersOkOrCancel)
 {
     QtDialogs dialogs("クイレット");
-    int answer = 0;
+    BoxAnswer answer{};
     const Seen seen = WhileUp([&] { answer = dialogs.AskOkCancel("格納しますか?", "設定値の格納"); },
                               [](QMessageBox* box) { Click(box, QMessageBox::Cancel); });
     EXPECT_EQ(answer, BoxAnswer::Cancel);

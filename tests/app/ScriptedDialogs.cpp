@@ -4,7 +4,6 @@
 
 #include <utility>
 
-#include "SeriesHost.h"
 
 void PrintTo(const Box& box, std::ostream* os)
 {
@@ -39,10 +38,10 @@ void ScriptedDialogs::Show(Box box)
         whileShown(box);
 }
 
-int ScriptedDialogs::Answer(const Box& question)
+BoxAnswer ScriptedDialogs::Answer(const Box& question)
 {
     Show(question);
-    return Take(answers, question, int{BoxAnswer::Cancel});
+    return Take(answers, question, BoxAnswer::Cancel);
 }
 
 std::optional<std::string> ScriptedDialogs::FileName(const Box& dialog)
@@ -53,12 +52,12 @@ std::optional<std::string> ScriptedDialogs::FileName(const Box& dialog)
 
 void ScriptedDialogs::Notice(const std::string& text) { Show({Box::Notice, text, ""}); }
 
-int ScriptedDialogs::AskOkCancel(const std::string& text, const std::string& caption)
+BoxAnswer ScriptedDialogs::AskOkCancel(const std::string& text, const std::string& caption)
 {
     return Answer({Box::OkCancel, text, caption});
 }
 
-int ScriptedDialogs::AskYesNoCancel(const std::string& text, const std::string& caption)
+BoxAnswer ScriptedDialogs::AskYesNoCancel(const std::string& text, const std::string& caption)
 {
     return Answer({Box::YesNoCancel, text, caption});
 }

@@ -26,14 +26,14 @@ void PrintTo(const Box& box, std::ostream* os);
 class ScriptedDialogs : public Dialogs {
 public:
     void Notice(const std::string& text) override;
-    int AskOkCancel(const std::string& text, const std::string& caption) override;
-    int AskYesNoCancel(const std::string& text, const std::string& caption) override;
+    BoxAnswer AskOkCancel(const std::string& text, const std::string& caption) override;
+    BoxAnswer AskYesNoCancel(const std::string& text, const std::string& caption) override;
     void Error(const std::string& text) override;
     std::optional<std::string> OpenFileName(const std::string& filter, const std::string& defaultSuffix) override;
     std::optional<std::string> SaveFileName(const std::string& filter, const std::string& defaultSuffix) override;
 
     std::vector<Box> shown;
-    std::deque<int> answers;
+    std::deque<BoxAnswer> answers;
     // What each file dialog gives, in turn; nothing is the user's Cancel.
     std::deque<std::optional<std::string>> fileNames;
     // Runs while each box is up, for what a test wants to look at then.
@@ -41,6 +41,6 @@ public:
 
 private:
     void Show(Box box);
-    int Answer(const Box& question);
+    BoxAnswer Answer(const Box& question);
     std::optional<std::string> FileName(const Box& dialog);
 };

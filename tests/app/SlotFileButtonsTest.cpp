@@ -3,7 +3,6 @@
 #include <iterator>
 
 #include "FormFixture.h"
-#include "SeriesHost.h"
 #include "SlotFile.h"
 
 namespace {

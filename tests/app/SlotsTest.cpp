@@ -5,7 +5,6 @@
 #include <QTest>
 
 #include "FormFixture.h"
-#include "SeriesHost.h"
 #include "SlotFile.h"
 
 namespace {
@@ -14,12 +13,12 @@ class SlotsTest : public FormTest {
 protected:
     SlotsTest() { Click("Btn_Expand"); }
 
-    void Store(int answer)
+    void Store(BoxAnswer answer)
     {
         dialogs.answers.push_back(answer);
         Click("Btn_Store");
     }
-    void Retrieve(int answer)
+    void Retrieve(BoxAnswer answer)
     {
         dialogs.answers.push_back(answer);
         Click("Btn_Retrieve");

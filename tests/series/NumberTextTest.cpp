@@ -2,6 +2,10 @@
 
 #include "NumberText.h"
 
+#include <utility>
+
+#include "IntegerText.h"
+
 namespace {
 
 SERIES_SETTING Format(int32_t radix, int32_t padding, int32_t digits)
@@ -13,35 +17,57 @@ SERIES_SETTING Format(int32_t radix, int32_t padding, int32_t digits)
     return s;
 }
 
+SERIES_SETTING Format(Radix radix, Padding padding, int32_t digits)
+{
+    return Format(IndexOf(radix), IndexOf(padding), digits);
+}
+
+constexpr Radix kOct = Radix::Octal;
+constexpr Radix kDec = Radix::Decimal;
+constexpr Radix kHex = Radix::Hexadecimal;
+constexpr Padding kNone = Padding::None;
+constexpr Padding kSpaces = Padding::Spaces;
+constexpr Padding kZeros = Padding::Zeros;
+
 }  // namespace
 
 TEST(FormatNumber, WritesTheNineFormats)
 {
-    struct Case { int32_t radix, padding, digits, value; const char* text; };
+    struct Case { Radix radix; Padding padding; int32_t digits, value; const char* text; };
     const Case cases[] = {
-        {2, 0, 0, 255, "FF"},         {2, 1, 4, 255, "  FF"},      {2, 2, 4, 255, "00FF"},
-        {0, 0, 0, 8, "10"},           {1, 2, 3, 7, "007"},         {1, 1, 3, 1000, "1000"},
-        {1, 2, 3, -1, "-01"},         {2, 2, 3, -1, "FFFFFFFF"},   {1, 0, 0, 123, "123"},
-        {0, 0, 0, -1, "37777777777"}, {0, 1, 5, 8, "   10"},       {0, 2, 5, 8, "00010"},
-        {1, 1, 4, -5, "  -5"},        {1, 2, 6, INT32_MIN, "-2147483648"},
-        {2, 0, 9, 10, "A"},           {1, 0, 9, 5, "5"},           {1, 2, 12, -42, "-00000000042"},
-        {3, 0, 0, 5, ""},             {1, 3, 2, 5, ""},            {-1, 1, 2, 5, ""},
-        {1, -1, 2, 5, ""},
+        {kHex, kNone, 0, 255, "FF"},          {kHex, kSpaces, 4, 255, "  FF"}, {kHex, kZeros, 4, 255, "00FF"},
+        {kOct, kNone, 0, 8, "10"},            {kDec, kZeros, 3, 7, "007"},     {kDec, kSpaces, 3, 1000, "1000"},
+        {kDec, kZeros, 3, -1, "-01"},         {kHex, kZeros, 3, -1, "FFFFFFFF"}, {kDec, kNone, 0, 123, "123"},
+        {kOct, kNone, 0, -1, "37777777777"},  {kOct, kSpaces, 5, 8, "   10"},  {kOct, kZeros, 5, 8, "00010"},
+        {kDec, kSpaces, 4, -5, "  -5"},       {kDec, kZeros, 6, INT32_MIN, "-2147483648"},
+        {kHex, kNone, 9, 10, "A"},            {kDec, kNone, 9, 5, "5"},        {kDec, kZeros, 12, -42, "-00000000042"},
     };
     for (const Case& c : cases) {
         const SERIES_SETTING s = Format(c.radix, c.padding, c.digits);
         EXPECT_EQ(FormatNumber(s, c.value), c.text)
-            << "radix " << c.radix << " padding " << c.padding << " digits " << c.digits << " value " << c.value;
+            << "radix " << s.Radix << " padding " << s.Padding << " digits " << c.digits << " value " << c.value;
         EXPECT_EQ(NumberTextLength(s, c.value), std::string(c.text).size());
+    }
+}
+
+TEST(FormatNumber, ARadixOrPaddingThatNamesNoTypeGivesTheEmptyText)
+{
+    // Files carry any integer in these fields.
+    const std::pair<int32_t, int32_t> types[] = {{3, IndexOf(kNone)}, {IndexOf(kDec), 3}, {-1, IndexOf(kSpaces)},
+                                                 {IndexOf(kDec), -1}};
+    for (const auto& [radix, padding] : types) {
+        const SERIES_SETTING s = Format(radix, padding, 2);
+        EXPECT_EQ(FormatNumber(s, 5), "") << radix << " " << padding;
+        EXPECT_EQ(NumberTextLength(s, 5), 0u);
     }
 }
 
 TEST(FormatNumber, DigitCountBelowOneWithPaddingWritesTheNumberInFull)
 {
     for (int32_t digits : {0, -1, -5, INT32_MIN}) {
-        EXPECT_EQ(FormatNumber(Format(1, 1, digits), 42), "42");
-        EXPECT_EQ(FormatNumber(Format(2, 2, digits), 255), "FF");
-        EXPECT_EQ(NumberTextLength(Format(1, 2, digits), -3), 2u);
+        EXPECT_EQ(FormatNumber(Format(kDec, kSpaces, digits), 42), "42");
+        EXPECT_EQ(FormatNumber(Format(kHex, kZeros, digits), 255), "FF");
+        EXPECT_EQ(NumberTextLength(Format(kDec, kZeros, digits), -3), 2u);
     }
 }
 
@@ -102,4 +128,41 @@ TEST(DigitTextReaders, TakeOnlyTheGivenLengthAndSurviveLongTexts)
     const std::string longText(100000, '7');
     EXPECT_EQ(OctTextToInt(longText, longText.size()), -1);
     EXPECT_EQ(HexTextToInt(longText, longText.size()), 0x77777777);
+}
+
+TEST(ReadStartText, ReadsTheEmptyTextAsNoneEnteredAndEachRadixByItsReader)
+{
+    struct Case { int32_t radix; const char* text; int32_t value; };
+    const Case cases[] = {
+        {IndexOf(kOct), "", -1}, {IndexOf(kDec), "", -1}, {IndexOf(kHex), "", -1}, {5, "", -1},
+        {IndexOf(kOct), "377", 255}, {IndexOf(kDec), "255", 255}, {IndexOf(kHex), "ff", 255},
+        {IndexOf(kDec), "-1", -1}, {IndexOf(kHex), "FFFFFFFF", -1}, {IndexOf(kOct), "37777777777", -1},
+        {IndexOf(kOct), "3.7", 3 * 64 + 7}, {IndexOf(kHex), "1G", 16},
+        {-1, "12", 42}, {3, "12", 42},  // a radix that names none keeps the number it had
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadStartText(c.text, c.radix, 42), c.value) << c.radix << " '" << c.text << "'";
+}
+
+TEST(ReadStartText, ReadsADecimalTextStrictly)
+{
+    for (const char* text : {"-", "1.5", "1ｱ", "2147483648"})
+        EXPECT_THROW(ReadStartText(text, IndexOf(kDec), 0), EConvertError) << text;
+}
+
+TEST(ReadStartText, WeighsTheGivenBytesButNamesTheTextAsSeen)
+{
+    // "1ｱ" in code page 932 is two bytes, in UTF-8 four: the 1 weighs 16 or 16 cubed.
+    EXPECT_EQ(ReadStartText("1ｱ", "1\xB1", IndexOf(kHex), 0), 16);
+    EXPECT_EQ(ReadStartText("1ｱ", IndexOf(kHex), 0), 4096);
+    // The second byte of ア (0x83 0x41) reads as the hexadecimal digit A.
+    EXPECT_EQ(ReadStartText("ア", "\x83\x41", IndexOf(kHex), 0), 10);
+    EXPECT_EQ(ReadStartText("ア", IndexOf(kHex), 0), 0);
+    EXPECT_EQ(ReadStartText("7ｱ", "7\xB1", IndexOf(kOct), 0), 56);
+    try {
+        ReadStartText("1ｱ", "1\xB1", IndexOf(kDec), 0);
+        ADD_FAILURE() << "accepted";
+    } catch (const EConvertError& e) {
+        EXPECT_STREQ(e.what(), "'1ｱ' は整数ではありません");
+    }
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "SeriesSetting.h"
+
+// The input fields a failed check points the user to.
+enum class SettingField { StartNo, DataCount, Increment, Digits, SubAddressMaxCount };
+
+// What the check needs to know of the screen besides the setting: the two edits it
+// tests for text, and the screen values of the padding, the digit count and the
+// sub-address switch, read together with the setting.
+struct ScreenFacts {
+    bool incrementEmpty = false;        // Edt_Increment holds no text
+    bool subAddressCountEmpty = false;  // Edt_SubAddress_MaxCount holds no text
+    int32_t padding = IndexOf(Padding::None);
+    int32_t digits = 0;
+    bool subAddressOn = false;
+};
+
+// The screen of a setting whose every edit is filled in, as on the command line.
+ScreenFacts FilledScreen(const SERIES_SETTING& setting);
+
+// Why a setting may not be generated, and what the window does about it.
+struct CheckFailure {
+    std::string message;  // empty for a count of 0, the one test without a message
+    SettingField field;   // where the focus goes
+    bool showMessage;     // shown in this mode: interactive only, and only a message
+    bool moveFocus;       // moved in this mode
+
+    bool operator==(const CheckFailure&) const = default;
+};
+
+// The five tests in order; the first that fails gives the diagnosis, none failing
+// gives nothing. Nothing is shown or moved here: the caller does that.
+std::optional<CheckFailure> CheckSetting(const SERIES_SETTING& setting, const ScreenFacts& screen, bool Interactive);
