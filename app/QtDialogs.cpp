@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-
 namespace {
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }

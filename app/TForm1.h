@@ -72,8 +72,8 @@ protected:
 
 private:
     // One generation of a setting read from the screen, into the caller's destination.
-    using SeriesAttempt =
-        std::function<SeriesOutcome(const SERIES_SETTING& Local, const ScreenFacts& screen, const SeriesOptions& options)>;
+    using SeriesAttempt = std::function<SeriesOutcome(const SERIES_SETTING& Local, const ScreenFacts& screen,
+                                                      const SeriesOptions& options)>;
 
     void BindEvents();
     void LimitEdits();

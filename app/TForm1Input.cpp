@@ -20,8 +20,8 @@ void TForm1::Edt_StartNoKeyPress(int& Key)
 {
     const bool wasEmpty = Edt_StartNo->text().isEmpty();
     const std::optional<Radix> radix = RadixOf(Cmb_DataType->currentIndex());
-    const bool octal = radix == Radix::Octal;
-    const bool passes = (!octal && IsDigit(Key)) || (octal && Key >= '0' && Key <= '7') ||
+    const bool passes = (radix != Radix::Octal && IsDigit(Key)) ||
+                        (radix == Radix::Octal && Key >= '0' && Key <= '7') ||
                         (radix == Radix::Hexadecimal && ((Key >= 'A' && Key <= 'F') || (Key >= 'a' && Key <= 'f'))) ||
                         Key == kBackspace || Key == kPeriod || (radix == Radix::Decimal && wasEmpty && Key == kMinus);
     if (!passes)

@@ -351,9 +351,9 @@ SeriesOutcome GenerateSeries(SERIES_SETTING setting, const ScreenFacts& screen, 
     if (options.Interactive && options.width == WidthAnswer::Ask && s.Padding > IndexOf(Padding::None) &&
         static_cast<int64_t>(longest) > s.Digits)
         return WidthTooSmall{static_cast<int32_t>(longest), s.Digits};
-    // A quiet preview never asks and never touches the screen: it shows the numbers
-    // as the setting stands, longer ones in full, which is what Copy gives after No.
-    // Changing the digit count behind the user's back while they type would surprise more.
+    // A quiet preview never stops for the question: it shows the numbers as the setting
+    // stands, longer ones in full, which is what Copy gives after No. Changing the digit
+    // count behind the user's back while they type would surprise more.
 
     const int64_t values = ValuesToWrite(s, options.Interactive);
     ChunkWriter writer(sink);

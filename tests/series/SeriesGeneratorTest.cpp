@@ -154,7 +154,8 @@ TEST(GenerateSeries, AFailedCheckIsTheOutcomeAndNothingReachesTheSink)
     for (bool interactive : {true, false}) {
         CheckingSink sink;
         const SeriesOutcome outcome = GenerateSeries(s, FilledScreen(s), Options(interactive), sink);
-        EXPECT_EQ(outcome, SeriesOutcome(CheckFailure{"'開始番号'を入力して下さい。", SettingField::StartNo, interactive, true}));
+        const CheckFailure noStart{"'開始番号'を入力して下さい。", SettingField::StartNo, interactive, true};
+        EXPECT_EQ(outcome, SeriesOutcome(noStart));
         EXPECT_EQ(sink.begins, 0);
         EXPECT_EQ(Make(s, interactive).text, "");
     }
