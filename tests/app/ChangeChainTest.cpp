@@ -103,6 +103,16 @@ TEST_F(WidthCorrectionTest, NoFromThePreviewWritesLongerNumbersInFull)
     EXPECT_EQ(Memo()->line(9), "D1004");
 }
 
+TEST_F(WidthCorrectionTest, AnAnswerOtherThanYesNoOrCancelActsAsNo)
+{
+    dialogs.answers = {BoxAnswer::Ok};
+    Click("Btn_Preview");
+    EXPECT_EQ(dialogs.shown, std::vector<Box>{kQuestion});
+    EXPECT_EQ(Edit("Edt_Digits")->text(), "3");
+    EXPECT_EQ(Memo()->line(0), "D995");
+    EXPECT_EQ(Memo()->line(9), "D1004");
+}
+
 TEST_F(WidthCorrectionTest, CancelFromThePreviewLeavesTheMemoEmpty)
 {
     dialogs.answers = {BoxAnswer::Cancel};
