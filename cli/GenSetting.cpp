@@ -50,7 +50,7 @@ SERIES_SETTING SettingFromOptions(const GenOptions& options, SERIES_SETTING base
     setting.Digits = options.digits.value_or(setting.Digits);
     // Padding asked for without a width pads to the longest number; an explicit 0 is
     // refused by the check, as the window refuses it.
-    if (options.padding.value_or(0) != 0 && !options.digits && setting.Digits == 0)
+    if (options.padding.value_or(IndexOf(Padding::None)) != IndexOf(Padding::None) && !options.digits && setting.Digits == 0)
         setting.Digits = static_cast<int32_t>(std::max<std::size_t>(LongestNumber(setting), 1));
     if (options.subCount) {
         setting.SubAdd_Enable = true;
