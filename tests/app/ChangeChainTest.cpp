@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QTest>
 
+#include <algorithm>
+
 #include "FormFixture.h"
 
 namespace {
@@ -134,10 +136,10 @@ TEST_F(WidthCorrectionTest, YesFromTheCopyShowsTheCorrectedQuietPreviewAndCopies
     // The write into Edt_Digits ran a quiet preview in the middle of the copy.
     EXPECT_EQ(Memo()->lineCount(), 101);
     EXPECT_EQ(Memo()->line(0), "D 995");
-    const QString copied = QGuiApplication::clipboard()->text();
-    EXPECT_TRUE(copied.startsWith("D 995\r\nD 996\r\n"));
-    EXPECT_TRUE(copied.endsWith("D1494\r\n"));
-    EXPECT_EQ(copied.count("\r\n"), 500);
+    const std::string copied = QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_TRUE(copied.starts_with(CopiedLines({"D 995", "D 996"})));
+    EXPECT_TRUE(copied.ends_with(CopiedLines({"D1494"})));
+    EXPECT_EQ(std::count(copied.begin(), copied.end(), '\n'), 500);
 }
 
 TEST_F(WidthCorrectionTest, NoFromTheCopyCopiesLongerNumbersInFull)
@@ -145,7 +147,7 @@ TEST_F(WidthCorrectionTest, NoFromTheCopyCopiesLongerNumbersInFull)
     dialogs.answers = {BoxAnswer::No};
     Click("Btn_Copy");
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
-              Lines({"D995", "D996", "D997", "D998", "D999", "D1000", "D1001", "D1002", "D1003", "D1004"}));
+              CopiedLines({"D995", "D996", "D997", "D998", "D999", "D1000", "D1001", "D1002", "D1003", "D1004"}));
     EXPECT_EQ(dialogs.shown.size(), 2u);
 }
 

@@ -4,13 +4,30 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "ClipboardText.h"
 
 namespace {
 
-TEST(ClipboardTextTest, PutsExactlyTheAnnouncedBytesOnTheClipboard)
+// The bytes a list put through ClipboardText leaves on the clipboard.
+QByteArray Clipped(LineEnds lineEnds, const std::vector<std::string>& pieces)
 {
-    ClipboardText text(100);
+    std::size_t total = 0;
+    for (const std::string& piece : pieces)
+        total += piece.size();
+    ClipboardText text(100, lineEnds);
+    text.Begin(total);
+    for (const std::string& piece : pieces)
+        text.Append(piece.data(), piece.size());
+    text.PutOnClipboard();
+    return QGuiApplication::clipboard()->mimeData()->data("text/plain");
+}
+
+TEST(ClipboardTextTest, CrLfEndsPutExactlyTheAnnouncedBytesOnTheClipboard)
+{
+    ClipboardText text(100, LineEnds::CrLf);
     EXPECT_TRUE(text.Empty());
     text.Begin(8);
     text.Append("A0\r\n", 4);
@@ -18,6 +35,36 @@ TEST(ClipboardTextTest, PutsExactlyTheAnnouncedBytesOnTheClipboard)
     text.PutOnClipboard();
     EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->data("text/plain"), "A0\r\nA1\r\n");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "A0\r\nA1\r\n");
+}
+
+struct LfCase {
+    const char* name;
+    std::vector<std::string> pieces;
+    QByteArray clipped;
+};
+
+TEST(ClipboardTextTest, LfEndsReplaceEveryCrLfWhereverThePiecesSplitIt)
+{
+    const LfCase cases[] = {
+        {"whole lines", {"A0\r\n", "A1\r\n"}, "A0\nA1\n"},
+        {"one piece", {"A0\r\nA1\r\nA2\r\n"}, "A0\nA1\nA2\n"},
+        {"split between CR and LF", {"A0\r", "\nA1\r", "\n"}, "A0\nA1\n"},
+        {"an empty piece after the CR", {"A0\r", "", "\n"}, "A0\n"},
+        {"pieces of one byte", {"A", "\r", "\n", "\r", "\n"}, "A\n\n"},
+        {"a CR without LF stays", {"a\rb\r\n", "c\r", "d\r\n"}, "a\rb\nc\rd\n"},
+        {"a CR at the very end stays", {"A0\r\n", "A1\r"}, "A0\nA1\r"},
+        {"no line end", {"abc"}, "abc"},
+    };
+    for (const LfCase& c : cases)
+        EXPECT_EQ(Clipped(LineEnds::Lf, c.pieces), c.clipped) << c.name;
+}
+
+TEST(ClipboardTextTest, OffersTheTextAlsoAsUtf8PlainText)
+{
+    Clipped(LineEnds::Lf, {"ｱ漢0\r\n", "ｱ漢1\r\n"});
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    EXPECT_EQ(mime->data("text/plain;charset=utf-8"), "ｱ漢0\nｱ漢1\n");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "ｱ漢0\nｱ漢1\n");
 }
 
 TEST(ClipboardTextTest, RefusesAListOverTheLimitBeforeTakingMemory)
@@ -29,11 +76,14 @@ TEST(ClipboardTextTest, RefusesAListOverTheLimitBeforeTakingMemory)
     EXPECT_THROW(unlimited.Begin(UINT64_MAX), SeriesTooLarge);
 }
 
-TEST(ClipboardTextTest, RefusesMoreBytesThanAnnounced)
+TEST(ClipboardTextTest, RefusesMoreBytesThanAnnouncedWhateverTheLineEnds)
 {
-    ClipboardText text(100);
-    text.Begin(3);
-    EXPECT_THROW(text.Append("abcd", 4), std::length_error);
+    for (const LineEnds lineEnds : {LineEnds::CrLf, LineEnds::Lf}) {
+        ClipboardText text(100, lineEnds);
+        text.Begin(5);
+        text.Append("a\r\n", 3);
+        EXPECT_THROW(text.Append("b\r\n", 3), std::length_error);
+    }
 }
 
 }  // namespace

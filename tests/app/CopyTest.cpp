@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QMimeData>
 
+#include <algorithm>
+
 #include "FormFixture.h"
 
 namespace {
@@ -32,7 +34,7 @@ Box CountMessage(const char* count)
 
 TEST_F(CopyTest, CopiesTheWholeListAndReportsItsLinesOnceTheClipboardHoldsIt)
 {
-    const std::string list = Lines({"D0", "D1", "D2", "D3", "D4", "D5", "D6", "D7", "D8", "D9"});
+    const std::string list = CopiedLines({"D0", "D1", "D2", "D3", "D4", "D5", "D6", "D7", "D8", "D9"});
     Click("Btn_Copy");
     EXPECT_EQ(dialogs.shown, std::vector<Box>{CountMessage("10")});
     EXPECT_EQ(clipboardAtBox, std::vector<std::string>{list});
@@ -46,10 +48,10 @@ TEST_F(CopyTest, SubAddressesMultiplyTheLinesOnlyWhenSwitchedOn)
     Control<QCheckBox>("Chk_SubAddress_Enable")->setChecked(true);
     Click("Btn_Copy");
     EXPECT_EQ(dialogs.shown, (std::vector<Box>{CountMessage("10"), CountMessage("160")}));
-    const QString copied = QGuiApplication::clipboard()->text();
-    EXPECT_EQ(copied.count("\r\n"), 160);
-    EXPECT_TRUE(copied.startsWith("D0.0\r\nD0.1\r\n"));
-    EXPECT_TRUE(copied.endsWith("D9.15\r\n"));
+    const std::string copied = QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(std::count(copied.begin(), copied.end(), '\n'), 160);
+    EXPECT_TRUE(copied.starts_with(CopiedLines({"D0.0", "D0.1"})));
+    EXPECT_TRUE(copied.ends_with(CopiedLines({"D9.15"})));
 }
 
 TEST_F(CopyTest, GivesTheClipboardUtf8PlainTextThatReadsBackAsUnicode)
@@ -59,8 +61,9 @@ TEST_F(CopyTest, GivesTheClipboardUtf8PlainTextThatReadsBackAsUnicode)
     Click("Btn_Copy");
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(mime, nullptr);
-    EXPECT_EQ(mime->data("text/plain").toStdString(), Lines({"ｱ漢0", "ｱ漢1"}));
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "ｱ漢0\r\nｱ漢1\r\n");
+    EXPECT_EQ(mime->data("text/plain").toStdString(), CopiedLines({"ｱ漢0", "ｱ漢1"}));
+    EXPECT_EQ(mime->data("text/plain;charset=utf-8").toStdString(), CopiedLines({"ｱ漢0", "ｱ漢1"}));
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), CopiedLines({"ｱ漢0", "ｱ漢1"}));
 }
 
 TEST_F(CopyTest, AFailedCheckLeavesTheClipboardAndShowsNoCount)
@@ -131,7 +134,7 @@ TEST_F(CopyTest, AListTooLargeForMemoryIsRefusedWithAMessageAndTheProgramGoesOn)
     Write("Edt_SubAddress_MaxCount", "1");
     Write("Edt_SubAddress_Delimiter", "-");
     Click("Btn_Copy");
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "D0-0\r\nD1-0\r\n");
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), CopiedLines({"D0-0", "D1-0"}));
 }
 
 }  // namespace

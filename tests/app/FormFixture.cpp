@@ -85,10 +85,25 @@ void FormTest::Replace(const QString& edit, const QString& keys)
     Type(edit, keys);
 }
 
-std::string Lines(const std::vector<std::string>& lines)
+namespace {
+
+std::string EachEndedBy(const std::vector<std::string>& lines, const std::string& lineEnd)
 {
     std::string text;
     for (const std::string& line : lines)
-        text += line + "\r\n";
+        text += line + lineEnd;
     return text;
+}
+
+}  // namespace
+
+std::string Lines(const std::vector<std::string>& lines) { return EachEndedBy(lines, "\r\n"); }
+
+std::string CopiedLines(const std::vector<std::string>& lines)
+{
+#ifdef Q_OS_WIN
+    return EachEndedBy(lines, "\r\n");
+#else
+    return EachEndedBy(lines, "\n");
+#endif
 }
