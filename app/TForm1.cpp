@@ -154,7 +154,7 @@ void TForm1::FormCreate()
     AppDir = folders_.ProgramDir;
     // Chosen once for the run: an installed copy keeps it in the user's configuration folder.
     settingsPath_ = SettingsFilePath(folders_);
-    setWindowTitle(windowTitle() + QStringLiteral("Ver.0.04"));
+    setWindowTitle(windowTitle() + QStringLiteral("Ver." KUIRETTO_VERSION));
     InitSelectors();
     if (LoadLastSettings() != 1) {
         ShowMessage("ﾌﾟﾛｸﾞﾗﾑを終了します。");

@@ -1,17 +1,23 @@
 #include <QApplication>
-#include <QFont>
 
 #include <exception>
+#include <iostream>
 
+#include "ApplicationSetup.h"
+#include "CommandLine.h"
 #include "HandlerGuard.h"
 #include "QtDialogs.h"
 #include "TForm1.h"
 
 int main(int argc, char* argv[])
 {
+    if (AsksOnlyForText(argc, argv)) {
+        const QCoreApplication application(argc, argv);
+        ProcessCommandLine(application);
+    }
     QApplication application(argc, argv);
-    // The layout's font; IPA's proportional Gothic stands in where it is missing.
-    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+    ProcessCommandLine(application);
+    SetUpApplication(application, std::cerr);
     QtDialogs dialogs(kApplicationTitle);
     try {
         TForm1 Form1(dialogs);

@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QFont>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTimer>
@@ -24,9 +23,11 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "ApplicationSetup.h"
 #include "QtDialogs.h"
 #include "TForm1.h"
 
@@ -55,7 +56,7 @@ double StatusBytes(const char* key)
 int ShowWindow(int argc, char** argv, int64_t launchedAt)
 {
     QApplication application(argc, argv);
-    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+    SetUpApplication(application, std::cerr);
     QtDialogs dialogs(kApplicationTitle);
     TForm1 form(dialogs);
     form.show();

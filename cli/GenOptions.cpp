@@ -66,7 +66,7 @@ std::string ExitStatusSection()
 void AddGenOptions(CLI::App& app, GenOptions& options)
 {
     app.description("Writes a list of sequential numbers, one per line, each ended by CR LF.");
-    app.set_version_flag("--version", "kuiretto-gen 0.04");
+    app.set_version_flag("--version", "kuiretto-gen " KUIRETTO_VERSION);
     app.footer(ExitStatusSection());
     app.failure_message([](const CLI::App*, const CLI::Error& e) {
         return std::string(kGenMessagePrefix) + e.what() + " (see --help)\n";

@@ -1,19 +1,29 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs (only those missing), then configures and builds.
-# Usage: scripts/setup.sh [build-dir]
+# Installs the Debian packages the build needs (only those missing), then configures
+# and builds the given targets, or everything. The build says nothing when nothing
+# had to be built.
+# Usage: scripts/setup.sh [build-dir [target...]]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build}"
+shift || true
 
 packages=(
   g++ cmake make pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6test6 qt6-qpa-plugins
+  qt6-base-dev qt6-base-dev-tools libqt6test6 qt6-qpa-plugins qt6-translations-l10n
   libgtest-dev libgmock-dev googletest libbenchmark-dev libcli11-dev
   fonts-ipafont-gothic
+  librsvg2-bin
+  dpkg-dev fakeroot lintian desktop-file-utils appstream man-db
 )
+declare -A installed=()
+while read -r package status; do
+  # Triggers still pending (another installation running) leave a package usable.
+  case $status in installed | triggers-*) installed[$package]=1 ;; esac
+done < <(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
@@ -23,5 +33,15 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)"
+# Configured when new, and when a build file changed since, so that targets added
+# meanwhile are known; otherwise skipped, which keeps a start with nothing to build quick.
+if [ ! -f "$build/CMakeCache.txt" ] ||
+  [ -n "$(find "$root" \( -path "$root/.git" -o -path "$root/build*" \) -prune -o \
+    \( -name CMakeLists.txt -o -name '*.cmake' \) -newer "$build/CMakeCache.txt" -print -quit)" ]; then
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
+# Progress lines of the steps that ran; the ones that only say a target is up to date go.
+cmake --build "$build" -j"$(nproc)" "${targets[@]}" |
+  { grep -v -E '^\[ *[0-9]+%\] (Built target|Automatic MOC( and UIC)? for target) ' || true; }
