@@ -9,7 +9,7 @@ build="${1:-$root/build}"
 shift || true
 
 packages=(
-  g++ cmake make pkg-config
+  g++ cmake make ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6test6 qt6-qpa-plugins qt6-translations-l10n
   libgtest-dev libgmock-dev googletest libbenchmark-dev libcli11-dev
   fonts-ipafont-gothic
@@ -33,15 +33,19 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# Configured when new, and when a build file changed since, so that targets added
-# meanwhile are known; otherwise skipped, which keeps a start with nothing to build quick.
-if [ ! -f "$build/CMakeCache.txt" ] ||
-  [ -n "$(find "$root" \( -path "$root/.git" -o -path "$root/build*" \) -prune -o \
-    \( -name CMakeLists.txt -o -name '*.cmake' \) -newer "$build/CMakeCache.txt" -print -quit)" ]; then
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Configured when new, with Ninja: a build with nothing to do takes it a tenth of a
+# second, where Make's takes seconds. Configured again when a build file changed
+# since, so that targets added meanwhile are known; otherwise skipped, which keeps
+# a start with nothing to build quick.
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+elif [ -n "$(find "$root" \( -path "$root/.git" -o -path "$root/build*" \) -prune -o \
+  \( -name CMakeLists.txt -o -name '*.cmake' \) -newer "$build/CMakeCache.txt" -print -quit)" ]; then
+  cmake "$build" >/dev/null
 fi
 targets=()
 for target in "$@"; do targets+=(--target "$target"); done
-# Progress lines of the steps that ran; the ones that only say a target is up to date go.
+# Progress lines of the steps that ran; the ones that only say that nothing had to
+# be done go (Ninja's, and Make's in folders configured before Ninja was used).
 cmake --build "$build" -j"$(nproc)" "${targets[@]}" |
-  { grep -v -E '^\[ *[0-9]+%\] (Built target|Automatic MOC( and UIC)? for target) ' || true; }
+  { grep -v -E '^ninja: no work to do\.$|^\[ *[0-9]+%\] (Built target|Automatic MOC( and UIC)? for target) ' || true; }
