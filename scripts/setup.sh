@@ -16,22 +16,8 @@ packages=(
   librsvg2-bin
   dpkg-dev fakeroot lintian desktop-file-utils appstream man-db
 )
-declare -A installed=()
-while read -r package status; do
-  # Triggers still pending (another installation running) leave a package usable.
-  case $status in installed | triggers-*) installed[$package]=1 ;; esac
-done < <(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)
-missing=()
-for p in "${packages[@]}"; do
-  [ -n "${installed[$p]:-}" ] || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+source "$root/scripts/install-packages.sh"
+install_missing_packages "${packages[@]}"
 
 # Configured when new, with Ninja: a build with nothing to do takes it a tenth of a
 # second, where Make's takes seconds. Configured again when a build file changed
