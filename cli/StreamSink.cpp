@@ -1,10 +1,10 @@
 #include "StreamSink.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+
+#include "FdWrite.h"
 
 StreamSink::StreamSink(int fd, std::string target, std::size_t chunk)
     : fd_(fd), target_(std::move(target)), buffer_(new char[chunk]), capacity_(chunk)
@@ -40,7 +40,7 @@ void StreamSink::Flush()
 void StreamSink::WriteAll(const char* data, std::size_t size)
 {
     while (size > 0) {
-        ssize_t written = ::write(fd_, data, size);
+        const std::ptrdiff_t written = WriteToFd(fd_, data, size);
         if (written < 0) {
             if (errno == EINTR)
                 continue;
