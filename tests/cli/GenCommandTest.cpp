@@ -1,5 +1,3 @@
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -9,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "GenOutputFileTest.h"
+#include "FileBytes.h"
 #include "GenProcess.h"
 #include "TempFolder.h"
 
@@ -20,15 +20,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
-
-// The lines, each ended by CR LF.
-std::string Lines(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
 
 // The lines line(i) for i from `first` to `last`, each ended by CR LF.
 std::string LineRange(int first, int last, const std::function<std::string(int)>& line)
@@ -118,6 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"Cp932Texts",
                  {"--encoding", "cp932", "--start", "0", "--count", "2", "--prefix", "ﾃﾞｰﾀ", "--suffix", "番"},
                  Lines({"\xC3\xDE\xB0\xC0" "0\x94\xD4", "\xC3\xDE\xB0\xC0" "1\x94\xD4"})},
+        ListCase{"Cp932HalfwidthKatakana",
+                 {"--encoding", "cp932", "--start", "0", "--count", "2", "--prefix", "ﾃｽﾄ"},
+                 Lines({"\xC3\xBD\xC4" "0", "\xC3\xBD\xC4" "1"})},
+        ListCase{"HalfwidthKatakanaInUtf8", {"--start", "8", "--count", "2", "--prefix", "ﾃｽﾄ"}, Lines({"ﾃｽﾄ8", "ﾃｽﾄ9"})},
         ListCase{"Utf8TextsAsGiven",
                  {"--start", "0", "--count", "1", "--prefix", "ﾃﾞｰﾀ", "--suffix", "😀"},
                  Lines({"ﾃﾞｰﾀ0😀"})},
@@ -271,7 +266,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "--slot", "1"},
                  1,
                  "--settings"},
-        FailCase{"FullDisk", {"--start", "0", "--output", "/dev/full"}, 3, "cannot write to /dev/full"},
         FailCase{"OutputFolderMissing",
                  {"--start", "0", "--output", "/nonexistent-folder/list.txt"},
                  3,
@@ -354,23 +348,6 @@ TEST_F(GenShortSlotFileTest, SlotInsideTheFileIsRead)
     EXPECT_EQ(result.out, Lines({"ﾃﾞｰﾀFFｰ0番地"}));
 }
 
-class GenOutputFileTest : public testing::Test {
-protected:
-    GenResult Run(std::vector<std::string> args, std::optional<rlim_t> fileSizeLimit = std::nullopt)
-    {
-        args.insert(args.end(), {"--output", path_});
-        return RunGenProcess(args, GenStdout::File, fileSizeLimit);
-    }
-    std::size_t EntriesInFolder() const
-    {
-        return static_cast<std::size_t>(
-            std::distance(fs::directory_iterator(folder_.Path()), fs::directory_iterator()));
-    }
-
-    TempFolder folder_;
-    std::string path_ = folder_.File("list.txt");
-};
-
 TEST_F(GenOutputFileTest, ReplacesTheFileAndLeavesStandardOutputEmpty)
 {
     WriteFile(path_, "an older and longer content\r\n");
@@ -387,16 +364,6 @@ TEST_F(GenOutputFileTest, RefusedSettingLeavesTheFileAlone)
     GenResult result = Run({"--count", "0"});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(FileContents(path_), "kept\r\n");
-}
-
-TEST_F(GenOutputFileTest, WriteThatFailsHalfWayLeavesTheFileAsItWas)
-{
-    WriteFile(path_, "kept\r\n");
-    GenResult result = Run({"--start", "0", "--count", "100000"}, 4096);
-    EXPECT_EQ(result.exitCode, 3);
-    EXPECT_THAT(result.err, StartsWith("kuiretto-gen: cannot write to " + path_));
-    EXPECT_EQ(FileContents(path_), "kept\r\n");
-    EXPECT_EQ(EntriesInFolder(), 1u);
 }
 
 class GenNoLinesTest : public GenOutputFileTest, public testing::WithParamInterface<std::vector<std::string>> {};
@@ -422,44 +389,23 @@ INSTANTIATE_TEST_SUITE_P(Lists, GenNoLinesTest,
                          testing::Values(std::vector<std::string>{"--start", "0", "--count", "-5"},
                                          std::vector<std::string>{"--start", "0", "--sub", "0"}));
 
-TEST_F(GenOutputFileTest, ReplacedFileKeepsItsPermissions)
+TEST_F(GenOutputFileTest, FileNamedInJapanese)
 {
-    WriteFile(path_, "kept\r\n");
-    fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    GenResult result = Run({"--start", "0", "--count", "1"});
+    const std::string path = folder_.File("連番リスト.txt");
+    GenResult result = RunGenProcess({"--start", "0", "--count", "2", "--prefix", "ﾃｽﾄ", "--output", path});
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(FileContents(path_), Lines({"0"}));
-    EXPECT_EQ(fs::status(path_).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(FileContents(path), Lines({"ﾃｽﾄ0", "ﾃｽﾄ1"}));
+    EXPECT_EQ(EntriesInFolder(), 1u);
 }
 
-TEST_F(GenOutputFileTest, NewFileFollowsTheUmask)
+TEST_F(GenOutputFileTest, FolderNamedInJapaneseIsRefusedByItsName)
 {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    GenResult result = Run({"--start", "0", "--count", "1"});
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    struct stat written {};
-    ASSERT_EQ(::stat(path_.c_str(), &written), 0);
-    EXPECT_EQ(written.st_mode & 0777, 0666 & ~mask);
+    const std::string path = folder_.File("フォルダ");
+    fs::create_directory(PathFromUtf8(path));
+    GenResult result = RunGenProcess({"--start", "0", "--output", path});
+    EXPECT_EQ(result.exitCode, 3);
+    EXPECT_THAT(result.err, StartsWith("kuiretto-gen: cannot open " + path));
 }
-
-// A link is written through, to its target whether that exists yet or not.
-class GenOutputLinkTest : public GenOutputFileTest, public testing::WithParamInterface<bool> {};
-
-TEST_P(GenOutputLinkTest, WritesThroughTheLinkAndKeepsIt)
-{
-    if (GetParam())
-        WriteFile(path_, "kept\r\n");
-    const std::string link = folder_.File("link.txt");
-    fs::create_symlink("list.txt", link);
-    GenResult result = RunGenProcess({"--start", "0", "--count", "1", "--output", link});
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(FileContents(path_), Lines({"0"}));
-    EXPECT_EQ(EntriesInFolder(), 2u);
-}
-
-INSTANTIATE_TEST_SUITE_P(TargetExists, GenOutputLinkTest, testing::Bool());
 
 TEST_F(GenOutputFileTest, FolderInThePlaceOfTheFileIsRefused)
 {

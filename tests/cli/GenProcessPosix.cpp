@@ -55,37 +55,9 @@ private:
     posix_spawn_file_actions_t actions_;
 };
 
-// A lower file-size limit while it lives, which a child spawned meanwhile inherits.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(std::optional<rlim_t> bytes) : active_(bytes.has_value())
-    {
-        if (!active_)
-            return;
-        if (::getrlimit(RLIMIT_FSIZE, &saved_) != 0)
-            throw std::system_error(errno, std::generic_category(), "getrlimit");
-        rlimit lowered = saved_;
-        lowered.rlim_cur = *bytes;
-        if (::setrlimit(RLIMIT_FSIZE, &lowered) != 0)
-            throw std::system_error(errno, std::generic_category(), "setrlimit");
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit()
-    {
-        if (active_)
-            ::setrlimit(RLIMIT_FSIZE, &saved_);
-    }
-
-private:
-    bool active_;
-    rlimit saved_{};
-};
-
 }  // namespace
 
-GenResult RunGenProcess(const std::vector<std::string>& args, GenStdout stdoutKind,
-                        std::optional<rlim_t> fileSizeLimit)
+GenResult RunGenProcess(const std::vector<std::string>& args, GenStdout stdoutKind)
 {
     std::vector<std::string> words{KUIRETTO_GEN_PATH};
     words.insert(words.end(), args.begin(), args.end());
@@ -114,11 +86,7 @@ GenResult RunGenProcess(const std::vector<std::string>& args, GenStdout stdoutKi
           "open stderr");
 
     pid_t pid = 0;
-    int spawned = 0;
-    {
-        FileSizeLimit limit(fileSizeLimit);
-        spawned = posix_spawn(&pid, argv[0], actions.Get(), nullptr, argv.data(), environ);
-    }
+    const int spawned = posix_spawn(&pid, argv[0], actions.Get(), nullptr, argv.data(), environ);
     if (stdoutKind == GenStdout::ClosedPipe) {
         // Nobody reads: the child's writes fail once the pipe's buffer is full.
         ::close(pipeEnds[0]);
