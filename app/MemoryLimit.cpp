@@ -1,10 +1,7 @@
 #include "MemoryLimit.h"
 
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <limits>
-#include <string>
 
 std::optional<uint64_t> MemAvailableBytes(std::string_view meminfo)
 {
@@ -27,11 +24,7 @@ std::optional<uint64_t> MemAvailableBytes(std::string_view meminfo)
 
 uint64_t GenerationByteLimit()
 {
-#ifdef __linux__
-    std::ifstream file("/proc/meminfo");
-    const std::string meminfo{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (const auto available = MemAvailableBytes(meminfo))
+    if (const auto available = AvailableMemoryBytes())
         return *available / 3 * 2;
-#endif
     return std::numeric_limits<uint64_t>::max();
 }

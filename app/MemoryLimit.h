@@ -11,5 +11,9 @@
 // there is no limit and a failed allocation is the limit.
 uint64_t GenerationByteLimit();
 
+// The memory the system can still hand out without swapping, in bytes, where it says:
+// MemAvailable on Linux, the available physical memory on Windows.
+std::optional<uint64_t> AvailableMemoryBytes();
+
 // The MemAvailable figure of a /proc/meminfo text, in bytes.
 std::optional<uint64_t> MemAvailableBytes(std::string_view meminfo);

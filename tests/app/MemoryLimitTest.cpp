@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "MemoryLimit.h"
 
 namespace {
@@ -17,6 +19,14 @@ TEST(MemAvailableBytesTest, ReportsNothingForATextWithoutAReadableFigure)
     for (const char* text : {"", "MemFree: 10 kB\n", "MemAvailable:\n", "MemAvailable: lots kB\n",
                              "MemAvailable: 10 MB\n", "XMemAvailable: 10 kB\n", "MemAvailable: 99999999999999999999 kB\n"})
         EXPECT_EQ(MemAvailableBytes(text), std::nullopt) << text;
+}
+
+TEST(GenerationByteLimitTest, ComesFromWhatTheSystemSays)
+{
+    const auto available = AvailableMemoryBytes();
+    ASSERT_TRUE(available.has_value());
+    EXPECT_GT(*available, 0u);
+    EXPECT_LT(GenerationByteLimit(), std::numeric_limits<uint64_t>::max());
 }
 
 }  // namespace
