@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
 # Cross-builds the core, kuiretto-gen and their tests for 64-bit Windows with mingw-w64
 # and runs the tests under wine, after installing whatever Debian packages are missing.
-# Usage: scripts/test-windows.sh [windows-build-dir]
+# The code page 932 comparison needs the table that the native build writes, so the
+# native build comes first (made by scripts/setup.sh when it is not there yet).
+# Usage: scripts/test-windows.sh [native-build-dir [windows-build-dir]]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/build-windows}"
+native="${1:-$root/build}"
+build="${2:-$root/build-windows}"
 
 source "$root/scripts/install-packages.sh"
 install_missing_packages cmake make g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev googletest libcli11-dev \
   wine wine64
 
+[ -f "$native/CMakeCache.txt" ] || bash "$root/scripts/setup.sh" "$native"
+cmake --build "$native" --target cp932_table_file
+
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKUIRETTO_CP932_TABLE="$native/tests/storage/cp932-table.txt" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
 # A wine prefix of the build's own, made before the tests start side by side; quiet,

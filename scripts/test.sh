@@ -5,4 +5,4 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build}"
 bash "$root/scripts/setup.sh" "$build"
 (cd "$build" && ctest --output-on-failure -j"$(nproc)")
-bash "$root/scripts/test-windows.sh"
+bash "$root/scripts/test-windows.sh" "$build"

@@ -1,4 +1,5 @@
 #include "Cp932.h"
+#include "Utf8Of.h"
 
 #include <gtest/gtest.h>
 
@@ -74,22 +75,6 @@ TEST(Cp932, AcceptsCharactersThatReadBackUnchanged)
         ASSERT_TRUE(Cp932ToUtf8(cp932, back)) << text;
         EXPECT_EQ(back, text);
     }
-}
-
-std::string Utf8Of(char32_t c)
-{
-    std::string s;
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return s;
 }
 
 TEST(Cp932, EveryBmpCharacterThatCanBeWrittenReadsBackUnchanged)
