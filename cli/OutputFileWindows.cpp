@@ -1,9 +1,10 @@
 #include "OutputFile.h"
 
+#include <windows.h>
+
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
-#include <windows.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <system_error>
 
 #include "FileBytes.h"
+#include "FileCalls.h"
 
 namespace fs = std::filesystem;
 
@@ -21,9 +23,6 @@ namespace {
 {
     throw std::system_error(error, std::generic_category(), what);
 }
-
-constexpr int kWriteFlags = _O_WRONLY | _O_BINARY | _O_NOINHERIT;
-constexpr int kNewFileMode = _S_IREAD | _S_IWRITE;
 
 }  // namespace
 
@@ -38,7 +37,7 @@ OutputFile::OutputFile(const std::string& path)
     const fs::file_status status = fs::status(file, ec);
     if (fs::exists(status) && !fs::is_regular_file(status)) {
         // A device (NUL, a console) cannot be swapped for a copy.
-        fd_ = ::_wopen(file.c_str(), kWriteFlags | _O_CREAT | _O_TRUNC, kNewFileMode);
+        fd_ = ::_wopen(file.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
         if (fd_ < 0)
             Fail(errno, "cannot open " + name_);
         return;
@@ -51,7 +50,7 @@ OutputFile::OutputFile(const std::string& path)
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string temp = path + ".kuiretto-" + std::to_string(random());
-        fd_ = ::_wopen(PathFromUtf8(temp).c_str(), kWriteFlags | _O_CREAT | _O_EXCL, kNewFileMode);
+        fd_ = CreateNewFile(PathFromUtf8(temp));
         if (fd_ >= 0) {
             temp_ = std::move(temp);
             return;
@@ -65,7 +64,7 @@ OutputFile::OutputFile(const std::string& path)
 OutputFile::~OutputFile()
 {
     if (owned_)
-        ::_close(fd_);
+        CloseFile(fd_);
     if (!temp_.empty())
         ::_wunlink(PathFromUtf8(temp_).c_str());
 }
@@ -74,10 +73,10 @@ void OutputFile::Commit()
 {
     if (!owned_)
         return;
-    if (!temp_.empty() && ::_commit(fd_) != 0)
+    if (!temp_.empty() && !SyncFile(fd_))
         Fail(errno, "cannot write to " + name_);
     owned_ = false;
-    if (::_close(fd_) != 0)
+    if (!CloseFile(fd_))
         Fail(errno, "cannot write to " + name_);
     if (temp_.empty())
         return;

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <system_error>
 
-#include "FdWrite.h"
+#include "FileCalls.h"
 
 StreamSink::StreamSink(int fd, std::string target, std::size_t chunk)
     : fd_(fd), target_(std::move(target)), buffer_(new char[chunk]), capacity_(chunk)

@@ -4,14 +4,7 @@
 #include <fstream>
 #include <system_error>
 
-#if defined(_WIN32)
-#include <fcntl.h>
-#include <io.h>
-#include <sys/stat.h>
-#else
-#include <fcntl.h>
-#include <unistd.h>
-#endif
+#include "FileCalls.h"
 
 namespace fs = std::filesystem;
 
@@ -34,47 +27,15 @@ bool ReadAll(const fs::path& path, std::string& bytes)
     return in.eof() && !in.bad();
 }
 
-// The few calls that put a new file on the disk for good. A new file only: whatever
-// already has the name (a link included) makes the opening fail.
-#if defined(_WIN32)
-int CreateNew(const fs::path& path)
-{
-    return _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
-}
-long WriteSome(int fd, const char* data, std::size_t size)
-{
-    constexpr std::size_t kMaxChunk = 1u << 30;
-    return _write(fd, data, static_cast<unsigned>(size < kMaxChunk ? size : kMaxChunk));
-}
-bool SyncFile(int fd) { return _commit(fd) == 0; }
-bool CloseFile(int fd) { return _close(fd) == 0; }
-// A folder cannot be opened for flushing here; the rename rests on the file's own flush.
-void SyncFolder(const fs::path&) {}
-#else
-int CreateNew(const fs::path& path) { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); }
-long WriteSome(int fd, const char* data, std::size_t size) { return ::write(fd, data, size); }
-bool SyncFile(int fd) { return ::fsync(fd) == 0; }
-bool CloseFile(int fd) { return ::close(fd) == 0; }
-// The rename is a change of the folder: until the folder is flushed a power loss can undo it.
-void SyncFolder(const fs::path& folder)
-{
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
-#endif
-
 // All of `bytes` into a new file, flushed to the disk before it is closed.
 bool WriteNewFile(const fs::path& path, std::string_view bytes)
 {
-    const int fd = CreateNew(path);
+    const int fd = CreateNewFile(path);
     if (fd < 0)
         return false;
     bool ok = true;
     for (std::size_t done = 0; ok && done < bytes.size();) {
-        const long written = WriteSome(fd, bytes.data() + done, bytes.size() - done);
+        const std::ptrdiff_t written = WriteToFd(fd, bytes.data() + done, bytes.size() - done);
         if (written < 0 && errno == EINTR)
             continue;
         ok = written > 0;

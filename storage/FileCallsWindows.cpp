@@ -1,7 +1,10 @@
-#include "FdWrite.h"
+#include "FileCalls.h"
 
-#include <io.h>
 #include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -35,6 +38,11 @@ bool IsUtf8Continuation(char byte)
 
 }  // namespace
 
+int CreateNewFile(const std::filesystem::path& path)
+{
+    return ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+}
+
 std::ptrdiff_t WriteToFd(int fd, const char* data, std::size_t size)
 {
     const HANDLE handle = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
@@ -53,3 +61,16 @@ std::ptrdiff_t WriteToFd(int fd, const char* data, std::size_t size)
     }
     return static_cast<std::ptrdiff_t>(written);
 }
+
+bool SyncFile(int fd)
+{
+    return ::_commit(fd) == 0;
+}
+
+bool CloseFile(int fd)
+{
+    return ::_close(fd) == 0;
+}
+
+// A folder cannot be opened for flushing here; the rename rests on the file's own flush.
+void SyncFolder(const std::filesystem::path&) {}
