@@ -5,9 +5,11 @@
 // Where the list goes: standard output, or --output FILE. A regular FILE (or a new one)
 // is written as a temporary file beside it that takes FILE's place on Commit only, so a
 // failed or abandoned run leaves FILE as it was. A link is followed to the file it names,
-// and a replaced FILE keeps its permissions and, where allowed, its owner. A FILE that is
-// no regular file (a device, a pipe) is written directly. Failures throw std::system_error
-// naming the path as given.
+// and a replaced FILE keeps its permissions and, where allowed, its owner (on Windows: its
+// attributes and access rights; links are not followed there). A FILE that is no
+// regular file (a device, a pipe) is written directly. Failures throw std::system_error
+// naming the path as given. One implementation per platform (OutputFilePosix.cpp,
+// OutputFileWindows.cpp).
 class OutputFile {
 public:
     // An empty path means standard output.

@@ -26,7 +26,7 @@ namespace {
 
 }  // namespace
 
-// Links are left to the system here: replacing one replaces the link itself.
+// Links are not followed here: the name given is the file replaced.
 OutputFile::OutputFile(const std::string& path)
     : fd_(::_fileno(stdout)), owned_(!path.empty()), name_(path.empty() ? "standard output" : path)
 {
