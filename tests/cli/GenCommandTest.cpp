@@ -7,8 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "GenOutputFileTest.h"
 #include "FileBytes.h"
+#include "GenOutputFileTest.h"
 #include "GenProcess.h"
 #include "TempFolder.h"
 
