@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds the core, kuiretto-gen and their tests for 64-bit Windows with mingw-w64
 # and runs the tests under wine, after installing whatever Debian packages are missing.
-# The code page 932 comparison needs the table that the native build writes, so the
-# native build comes first (made by scripts/setup.sh when it is not there yet).
+# The code page 932 comparison needs the table that the native build writes, so that
+# comes first, through scripts/setup.sh.
 # Usage: scripts/test-windows.sh [native-build-dir [windows-build-dir]]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -10,13 +10,15 @@ native="${1:-$root/build}"
 build="${2:-$root/build-windows}"
 
 source "$root/scripts/install-packages.sh"
-install_missing_packages cmake make g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev googletest libcli11-dev \
-  wine wine64
+install_missing_packages cmake ninja-build g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev googletest \
+  libcli11-dev wine wine64
 
-[ -f "$native/CMakeCache.txt" ] || bash "$root/scripts/setup.sh" "$native"
-cmake --build "$native" --target cp932_table_file
+bash "$root/scripts/setup.sh" "$native" cp932_table_file
 
-cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+# A new folder is built with Ninja, as the native one is.
+generator=()
+[ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
+cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKUIRETTO_CP932_TABLE="$native/tests/storage/cp932-table.txt" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
