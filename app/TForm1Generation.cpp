@@ -13,6 +13,10 @@
 
 namespace {
 
+// Lists of more than this many values let the window's messages run while they are
+// written, so every handler can run nested inside them.
+constexpr int32_t kMessagePumpCount = 50000;
+
 std::string TooLargeText(uint64_t bytes)
 {
     constexpr uint64_t kMegabyte = 1000 * 1000;
@@ -59,12 +63,14 @@ SeriesOutcome TForm1::GenerateWithUser(bool Interactive, const SeriesAttempt& at
 {
     SeriesOptions options;
     options.Interactive = Interactive;
-    options.progress = [this] { return ProcessMessages(); };
     for (;;) {
         ReadScreen();
         // A copy of its own: the handlers that run meanwhile replace Current.
         const SERIES_SETTING Local = Current;
         const ScreenFacts screen = CheckedScreen();
+        options.progress = [this, pump = Local.Count > kMessagePumpCount](int64_t, int64_t) {
+            return !pump || ProcessMessages();
+        };
         SeriesOutcome outcome = attempt(Local, screen, options);
         if (const auto* failure = std::get_if<CheckFailure>(&outcome)) {
             if (failure->showMessage)

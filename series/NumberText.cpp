@@ -7,12 +7,13 @@
 namespace {
 
 // The digits of the value without padding, written backwards from `end`;
-// returns the first character. Octal and hexadecimal show the 32-bit pattern.
-char* WriteDigits(char* end, Radix radix, int32_t value)
+// returns the first character. Other bases than 10 show the 32-bit pattern.
+char* WriteDigits(char* end, const NumberStyle& style, int32_t value)
 {
-    static constexpr char kHex[] = "0123456789ABCDEF";
+    static constexpr char kUpper[] = "0123456789ABCDEF";
+    static constexpr char kLower[] = "0123456789abcdef";
     char* p = end;
-    if (radix == Radix::Decimal) {
+    if (style.base == 10) {
         const bool negative = value < 0;
         uint32_t magnitude = negative ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
         do {
@@ -23,24 +24,18 @@ char* WriteDigits(char* end, Radix radix, int32_t value)
             *--p = '-';
         return p;
     }
-    const unsigned shift = radix == Radix::Octal ? 3 : 4;
+    const char* const digits = style.lowercase ? kLower : kUpper;
+    const unsigned shift = style.base == 2 ? 1 : style.base == 8 ? 3 : 4;
     const uint32_t mask = (1u << shift) - 1;
     uint32_t pattern = static_cast<uint32_t>(value);
     do {
-        *--p = kHex[pattern & mask];
+        *--p = digits[pattern & mask];
         pattern >>= shift;
     } while (pattern != 0);
     return p;
 }
 
-// Width the number is padded to. A digit count below 1 pads nothing: a negative
-// width would otherwise turn into left-justified padding of any size.
-std::size_t PaddedWidth(Padding padding, int32_t digits)
-{
-    return padding != Padding::None && digits > 0 ? static_cast<std::size_t>(digits) : 0;
-}
-
-constexpr std::size_t kMaxDigits = 12;  // "-2147483648", "37777777777"
+constexpr std::size_t kMaxDigits = 32;  // the 32-bit pattern in binary
 
 int32_t ReadDigitsText(std::string_view text, std::size_t length, uint32_t base)
 {
@@ -69,22 +64,76 @@ int32_t ReadDigitsText(std::string_view text, std::size_t length, uint32_t base)
     return static_cast<int32_t>(result);
 }
 
+int32_t ReadStartBytes(std::string_view text, std::string_view bytes, uint32_t base, int32_t previous)
+{
+    if (text.empty())
+        return -1;
+    switch (base) {
+    case 10:
+        return StrToInt(text);
+    case 2:
+        return BinTextToInt(bytes, bytes.size());
+    case 8:
+        return OctTextToInt(bytes, bytes.size());
+    case 16:
+        return HexTextToInt(bytes, bytes.size());
+    default:
+        return previous;
+    }
+}
+
 }  // namespace
 
-void AppendNumber(std::string& out, const SERIES_SETTING& setting, int32_t value)
+uint32_t BaseOf(int32_t radixIndex)
 {
-    const std::optional<Radix> radix = RadixOf(setting.Radix);
+    const std::optional<Radix> radix = RadixOf(radixIndex);
+    if (!radix)
+        return 0;
+    switch (*radix) {
+    case Radix::Octal:
+        return 8;
+    case Radix::Decimal:
+        return 10;
+    case Radix::Hexadecimal:
+        return 16;
+    }
+    return 0;
+}
+
+NumberStyle NumberStyleOf(const SERIES_SETTING& setting, bool binary, bool lowercase)
+{
     const std::optional<Padding> padding = PaddingOf(setting.Padding);
-    if (!radix || !padding)
+    const uint32_t base = BaseOf(setting.Radix);
+    NumberStyle style;
+    style.base = !padding || (!binary && base == 0) ? 0 : binary ? 2 : base;
+    style.lowercase = lowercase;
+    style.zeros = padding == Padding::Zeros;
+    // A negative width would otherwise turn into left-justified padding of any size.
+    style.width = padding && *padding != Padding::None && setting.Digits > 0 ? static_cast<std::size_t>(setting.Digits) : 0;
+    return style;
+}
+
+NumberStyle SubIndexStyleOf(const SERIES_SETTING& setting, uint32_t base, bool lowercase)
+{
+    NumberStyle style;
+    style.base = base;
+    style.lowercase = lowercase;
+    style.zeros = setting.SubAdd_Padding;
+    style.width = setting.SubAdd_Padding ? static_cast<std::size_t>(SubAddressWidth(setting.SubAdd_Count, base)) : 0;
+    return style;
+}
+
+void AppendNumber(std::string& out, const NumberStyle& style, int32_t value)
+{
+    if (style.base == 0)
         return;
     char buffer[kMaxDigits];
     char* const end = buffer + sizeof buffer;
-    char* digits = WriteDigits(end, *radix, value);
+    char* digits = WriteDigits(end, style, value);
     std::size_t length = static_cast<std::size_t>(end - digits);
-    const std::size_t width = PaddedWidth(*padding, setting.Digits);
-    if (length < width) {
-        const std::size_t fill = width - length;
-        if (*padding == Padding::Zeros) {
+    if (length < style.width) {
+        const std::size_t fill = style.width - length;
+        if (style.zeros) {
             // The sign stands before the zeros and counts in the width.
             if (*digits == '-') {
                 out.push_back('-');
@@ -102,41 +151,40 @@ void AppendNumber(std::string& out, const SERIES_SETTING& setting, int32_t value
 std::string FormatNumber(const SERIES_SETTING& setting, int32_t value)
 {
     std::string text;
-    AppendNumber(text, setting, value);
+    AppendNumber(text, NumberStyleOf(setting), value);
     return text;
 }
 
-std::size_t NumberTextLength(const SERIES_SETTING& setting, int32_t value)
+std::size_t NumberTextLength(const NumberStyle& style, int32_t value)
 {
-    const std::optional<Radix> radix = RadixOf(setting.Radix);
-    const std::optional<Padding> padding = PaddingOf(setting.Padding);
-    if (!radix || !padding)
+    if (style.base == 0)
         return 0;
     char buffer[kMaxDigits];
     char* const end = buffer + sizeof buffer;
-    const std::size_t length = static_cast<std::size_t>(end - WriteDigits(end, *radix, value));
-    return std::max(length, PaddedWidth(*padding, setting.Digits));
+    const std::size_t length = static_cast<std::size_t>(end - WriteDigits(end, style, value));
+    return std::max(length, style.width);
 }
 
-int SubAddressWidth(int32_t subAddCount)
+int SubAddressWidth(int32_t subAddCount, uint32_t base)
 {
-    // ceil(log10(count)) equals the number of digits of the largest sub-index, count - 1.
+    // For base 10, ceil(log10(count)) equals the number of digits of the largest sub-index.
     if (subAddCount < 2)
         return 0;
     int width = 0;
-    for (int32_t largest = subAddCount - 1; largest != 0; largest /= 10)
+    for (uint32_t largest = static_cast<uint32_t>(subAddCount - 1); largest != 0; largest /= base)
         ++width;
     return width;
 }
 
 std::string FormatSubAddress(const SERIES_SETTING& setting, int32_t subIndex)
 {
-    SERIES_SETTING decimal;
-    decimal.Radix = IndexOf(Radix::Decimal);
-    decimal.Padding = IndexOf(setting.SubAdd_Padding ? Padding::Zeros : Padding::None);
-    decimal.Digits = SubAddressWidth(setting.SubAdd_Count);
+    return FormatSubAddress(setting, subIndex, SubIndexStyleOf(setting));
+}
+
+std::string FormatSubAddress(const SERIES_SETTING& setting, int32_t subIndex, const NumberStyle& indexStyle)
+{
     std::string text = setting.SubAdd_Delimiter;
-    AppendNumber(text, decimal, subIndex);
+    AppendNumber(text, indexStyle, subIndex);
     return text;
 }
 
@@ -150,25 +198,22 @@ int32_t OctTextToInt(std::string_view text, std::size_t length)
     return ReadDigitsText(text, length, 8);
 }
 
+int32_t BinTextToInt(std::string_view text, std::size_t length)
+{
+    return ReadDigitsText(text, length, 2);
+}
+
 int32_t ReadStartText(std::string_view text, std::string_view bytes, int32_t radixIndex, int32_t previous)
 {
-    if (text.empty())
-        return -1;
-    const std::optional<Radix> radix = RadixOf(radixIndex);
-    if (!radix)
-        return previous;
-    switch (*radix) {
-    case Radix::Octal:
-        return OctTextToInt(bytes, bytes.size());
-    case Radix::Decimal:
-        return StrToInt(text);
-    case Radix::Hexadecimal:
-        return HexTextToInt(bytes, bytes.size());
-    }
-    return previous;
+    return ReadStartBytes(text, bytes, BaseOf(radixIndex), previous);
 }
 
 int32_t ReadStartText(std::string_view text, int32_t radixIndex, int32_t previous)
 {
     return ReadStartText(text, text, radixIndex, previous);
+}
+
+int32_t ReadStartTextInBase(std::string_view text, uint32_t base, int32_t previous)
+{
+    return ReadStartBytes(text, text, base, previous);
 }

@@ -7,6 +7,29 @@
 
 #include "SeriesSetting.h"
 
+// How one number is written: its base, the case of its letters and its padding.
+// Built from a setting; the command line can ask for binary numbers, lower-case
+// hexadecimal and hexadecimal sub-indexes on top of it.
+struct NumberStyle {
+    uint32_t base = 10;      // 2, 8, 10 or 16; 0: no text at all
+    bool lowercase = false;  // hexadecimal digits a to f
+    bool zeros = false;      // pad with zeros (after a minus sign) rather than spaces
+    std::size_t width = 0;   // padded on the left to at least this many characters
+
+    bool operator==(const NumberStyle&) const = default;
+};
+
+// The number base a radix index names: 8, 10 or 16; 0 for an index that names none.
+uint32_t BaseOf(int32_t radixIndex);
+
+// The style of the setting's numbers: its radix (binary instead, when asked, whatever
+// the radix), its padding type and digit count. A radix or padding type outside 0 to 2
+// gives no text (base 0). With padding on, a digit count below 1 pads nothing.
+NumberStyle NumberStyleOf(const SERIES_SETTING& setting, bool binary = false, bool lowercase = false);
+// The style of the setting's sub-indexes, in `base` (10 or 16): zero-filled to the
+// width of the largest sub-index when sub-address padding is on.
+NumberStyle SubIndexStyleOf(const SERIES_SETTING& setting, uint32_t base = 10, bool lowercase = false);
+
 // The text of one value in the setting's radix and padding (octal and hexadecimal
 // show the 32-bit pattern, hexadecimal in upper case). A radix or padding type
 // outside 0 to 2 gives the empty text. With padding on, a digit count below 1 pads
@@ -15,11 +38,15 @@ std::string FormatNumber(const SERIES_SETTING& setting, int32_t value);
 // The delimiter followed by the decimal sub-index, zero-filled to the width of the
 // largest sub-index when sub-address padding is on.
 std::string FormatSubAddress(const SERIES_SETTING& setting, int32_t subIndex);
+// The same with the sub-index written in `indexStyle`.
+std::string FormatSubAddress(const SERIES_SETTING& setting, int32_t subIndex, const NumberStyle& indexStyle);
 
-// Read a start number typed in hexadecimal or octal. Bytes that are not digits of
-// the radix are skipped but keep their place value; the result wraps modulo 2^32.
+// Read a start number typed in hexadecimal, octal or binary. Bytes that are not
+// digits of the radix are skipped but keep their place value; the result wraps
+// modulo 2^32.
 int32_t HexTextToInt(std::string_view text, std::size_t length);
 int32_t OctTextToInt(std::string_view text, std::size_t length);
+int32_t BinTextToInt(std::string_view text, std::size_t length);
 
 // The start number a start text gives in the radix `radixIndex`, as the window and the
 // command line both read it: -1 (none entered) for the empty text, the lenient readers
@@ -31,11 +58,15 @@ int32_t ReadStartText(std::string_view text, int32_t radixIndex, int32_t previou
 // one byte and the second byte of a kanji may read as a hexadecimal digit, but names
 // the text as the user sees it when it is no integer.
 int32_t ReadStartText(std::string_view text, std::string_view bytes, int32_t radixIndex, int32_t previous);
+// The same in a number base (2, 8, 10 or 16) rather than a radix index; binary is read
+// by the lenient reader too. Any other base keeps `previous`.
+int32_t ReadStartTextInBase(std::string_view text, uint32_t base, int32_t previous);
 
-// Length in bytes of FormatNumber(setting, value), without building the text.
-std::size_t NumberTextLength(const SERIES_SETTING& setting, int32_t value);
-// Width that FormatSubAddress pads sub-indexes to: ceil(log10(count)), 0 for counts below 2.
-int SubAddressWidth(int32_t subAddCount);
+// Length in bytes of the text of `value` in `style`, without building the text.
+std::size_t NumberTextLength(const NumberStyle& style, int32_t value);
+// Digits of the largest sub-index, count - 1, in `base` (10 or 16): for base 10 this is
+// ceil(log10(count)), the width FormatSubAddress pads to; 0 for counts below 2.
+int SubAddressWidth(int32_t subAddCount, uint32_t base = 10);
 
-// Appends FormatNumber(setting, value) to `out`; the one place numbers are formatted.
-void AppendNumber(std::string& out, const SERIES_SETTING& setting, int32_t value);
+// Appends the text of `value` in `style` to `out`; the one place numbers are formatted.
+void AppendNumber(std::string& out, const NumberStyle& style, int32_t value);

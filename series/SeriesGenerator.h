@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -15,8 +16,6 @@
 
 // Quiet generation stops at the end of the first value after this many lines.
 inline constexpr int kQuietLineLimit = 100;
-// Longer series report their progress while they are generated.
-inline constexpr int32_t kProgressCountThreshold = 50000;
 
 // The list would need more bytes than the destination can take.
 class SeriesTooLarge : public std::length_error {
@@ -61,16 +60,34 @@ enum class WidthAnswer {
     KeepAsIs,  // write the longer numbers in full
 };
 
+// How the lines are laid out beyond what a setting holds: the command line's formats.
+// The defaults write the list the window writes, byte for byte.
+struct SeriesFormat {
+    bool binary = false;          // numbers in radix 2, whatever the setting's radix
+    bool lowercase = false;       // hexadecimal digits, sub-indexes' included, in lower case
+    uint32_t subIndexBase = 10;   // sub-indexes in radix 10 or 16
+    int32_t repeat = 1;           // every line written this many times in a row
+    std::string lineEnd = "\r\n";
+    // Present: the entries go on one line, separated by this text, and the line is
+    // ended once by lineEnd. Every sub-address line is an entry.
+    std::optional<std::string> join;
+};
+
 // Length of the longest number text over every value of the series (0 for no values).
-std::size_t LongestNumber(const SERIES_SETTING& setting);
+std::size_t LongestNumber(const SERIES_SETTING& setting, const SeriesFormat& format = {});
+
+// Reports how far a generation has got: values written so far, values in all.
+// Returns whether to go on.
+using SeriesProgress = std::function<bool(int64_t valuesWritten, int64_t valuesInAll)>;
 
 struct SeriesOptions {
     // False for the previews that follow typing: they stop after a little over 100 lines.
     bool Interactive = true;
     WidthAnswer width = WidthAnswer::Ask;
-    // Called about every 20 ms while more than kProgressCountThreshold values are written;
-    // returns whether to go on. The only call the generator makes back; none: run to the end.
-    std::function<bool()> progress;
+    SeriesFormat format;
+    // Called about every 20 ms while the lines are written. The only call the generator
+    // makes back; none: run to the end.
+    SeriesProgress progress;
 };
 
 // The ways a generation ends.

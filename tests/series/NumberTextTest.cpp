@@ -46,7 +46,7 @@ TEST(FormatNumber, WritesTheNineFormats)
         const SERIES_SETTING s = Format(c.radix, c.padding, c.digits);
         EXPECT_EQ(FormatNumber(s, c.value), c.text)
             << "radix " << s.Radix << " padding " << s.Padding << " digits " << c.digits << " value " << c.value;
-        EXPECT_EQ(NumberTextLength(s, c.value), std::string(c.text).size());
+        EXPECT_EQ(NumberTextLength(NumberStyleOf(s), c.value), std::string(c.text).size());
     }
 }
 
@@ -58,7 +58,7 @@ TEST(FormatNumber, ARadixOrPaddingThatNamesNoTypeGivesTheEmptyText)
     for (const auto& [radix, padding] : types) {
         const SERIES_SETTING s = Format(radix, padding, 2);
         EXPECT_EQ(FormatNumber(s, 5), "") << radix << " " << padding;
-        EXPECT_EQ(NumberTextLength(s, 5), 0u);
+        EXPECT_EQ(NumberTextLength(NumberStyleOf(s), 5), 0u);
     }
 }
 
@@ -67,8 +67,60 @@ TEST(FormatNumber, DigitCountBelowOneWithPaddingWritesTheNumberInFull)
     for (int32_t digits : {0, -1, -5, INT32_MIN}) {
         EXPECT_EQ(FormatNumber(Format(kDec, kSpaces, digits), 42), "42");
         EXPECT_EQ(FormatNumber(Format(kHex, kZeros, digits), 255), "FF");
-        EXPECT_EQ(NumberTextLength(Format(kDec, kZeros, digits), -3), 2u);
+        EXPECT_EQ(NumberTextLength(NumberStyleOf(Format(kDec, kZeros, digits)), -3), 2u);
     }
+}
+
+TEST(NumberStyle, BinaryAndLowerCaseKeepThePaddingRulesAndThe32BitPattern)
+{
+    struct Case { Radix radix; Padding padding; int32_t digits; bool binary, lowercase; int32_t value; const char* text; };
+    const std::string ones(32, '1');
+    const Case cases[] = {
+        {kDec, kNone, 0, true, false, 5, "101"},       {kDec, kNone, 0, true, false, 0, "0"},
+        {kHex, kZeros, 8, true, false, 5, "00000101"}, {kOct, kSpaces, 6, true, false, 2, "    10"},
+        {kDec, kZeros, 3, true, false, -1, ones.c_str()},
+        {kDec, kNone, 0, true, false, INT32_MIN, "10000000000000000000000000000000"},
+        {kDec, kZeros, 2, true, false, 255, "11111111"},  // longer than the digit count: in full
+        {kHex, kNone, 0, false, true, -1, "ffffffff"}, {kHex, kZeros, 4, false, true, 0xAB, "00ab"},
+        {kDec, kNone, 0, false, true, -12, "-12"},      {kOct, kNone, 0, false, true, 8, "10"},
+    };
+    for (const Case& c : cases) {
+        const NumberStyle style = NumberStyleOf(Format(c.radix, c.padding, c.digits), c.binary, c.lowercase);
+        std::string text;
+        AppendNumber(text, style, c.value);
+        EXPECT_EQ(text, c.text) << c.value;
+        EXPECT_EQ(NumberTextLength(style, c.value), text.size()) << c.value;
+    }
+}
+
+TEST(NumberStyle, BinaryTakesTheRadixsPlaceButNotThePaddingsWhenAFileNamesNone)
+{
+    std::string text;
+    AppendNumber(text, NumberStyleOf(Format(3, IndexOf(kNone), 0), true), 6);
+    EXPECT_EQ(text, "110");
+    EXPECT_EQ(NumberStyleOf(Format(IndexOf(kDec), 3, 0), true).base, 0u);
+    EXPECT_EQ(NumberStyleOf(Format(3, IndexOf(kNone), 0)).base, 0u);
+}
+
+TEST(FormatSubAddress, InHexadecimalPadsToTheHexadecimalWidthOfTheLargestIndex)
+{
+    struct Case { bool padding, lowercase; int32_t count, index; const char* text; };
+    const Case cases[] = {
+        {true, false, 16, 0, ".0"},    {true, false, 16, 15, ".F"},  {true, false, 17, 3, ".03"},
+        {true, false, 17, 16, ".10"},  {false, false, 17, 3, ".3"},  {true, true, 256, 171, ".ab"},
+        {true, false, 257, 255, ".0FF"}, {false, true, 16, 10, ".a"},
+    };
+    for (const Case& c : cases) {
+        SERIES_SETTING s;
+        s.SubAdd_Delimiter = ".";
+        s.SubAdd_Padding = c.padding;
+        s.SubAdd_Count = c.count;
+        EXPECT_EQ(FormatSubAddress(s, c.index, SubIndexStyleOf(s, 16, c.lowercase)), c.text) << c.count << " " << c.index;
+    }
+    EXPECT_EQ(SubAddressWidth(1, 16), 0);
+    EXPECT_EQ(SubAddressWidth(16, 16), 1);
+    EXPECT_EQ(SubAddressWidth(17, 16), 2);
+    EXPECT_EQ(SubAddressWidth(INT32_MAX, 16), 8);
 }
 
 TEST(FormatSubAddress, PadsToTheWidthOfTheLargestIndex)
@@ -121,6 +173,19 @@ TEST(DigitTextReaders, OctalWeighsDigitsFromTheRightEndAndWraps)
         EXPECT_EQ(OctTextToInt(c.text, std::string(c.text).size()), c.value) << c.text;
 }
 
+TEST(DigitTextReaders, BinaryWeighsDigitsFromTheRightEndAndWraps)
+{
+    const std::string ones(32, '1');
+    const std::string largest = "0" + std::string(31, '1');
+    const std::string overflow = "1" + std::string(32, '0');
+    const ReaderCase cases[] = {
+        {"101", 5}, {"", 0}, {"2", 0}, {"1021", 9}, {"1_0", 4}, {"-1", 1},
+        {ones.c_str(), -1}, {largest.c_str(), INT32_MAX}, {overflow.c_str(), 0},
+    };
+    for (const ReaderCase& c : cases)
+        EXPECT_EQ(BinTextToInt(c.text, std::string(c.text).size()), c.value) << c.text;
+}
+
 TEST(DigitTextReaders, TakeOnlyTheGivenLengthAndSurviveLongTexts)
 {
     EXPECT_EQ(HexTextToInt("FFxx", 2), 255);
@@ -142,6 +207,18 @@ TEST(ReadStartText, ReadsTheEmptyTextAsNoneEnteredAndEachRadixByItsReader)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReadStartText(c.text, c.radix, 42), c.value) << c.radix << " '" << c.text << "'";
+}
+
+TEST(ReadStartText, InABaseReadsBinaryByItsReaderAndOtherBasesAsTheRadixIndexDoes)
+{
+    struct Case { uint32_t base; const char* text; int32_t value; };
+    const Case cases[] = {
+        {2, "", -1}, {2, "1101", 13}, {2, "11111111111111111111111111111111", -1}, {8, "17", 15},
+        {10, "-7", -7}, {16, "ff", 255}, {3, "12", 42}, {0, "12", 42},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadStartTextInBase(c.text, c.base, 42), c.value) << c.base << " '" << c.text << "'";
+    EXPECT_THROW(ReadStartTextInBase("1.5", 10, 0), EConvertError);
 }
 
 TEST(ReadStartText, ReadsADecimalTextStrictly)

@@ -4,6 +4,7 @@
 #include <functional>
 #include <thread>
 #include <utility>
+#include <vector>
 #include <variant>
 
 #include "NumberText.h"
@@ -23,7 +24,7 @@ SERIES_SETTING Decimal(int32_t start, int32_t count)
     return s;
 }
 
-SeriesOptions Options(bool interactive, WidthAnswer width = WidthAnswer::Ask, std::function<bool()> progress = {})
+SeriesOptions Options(bool interactive, WidthAnswer width = WidthAnswer::Ask, SeriesProgress progress = {})
 {
     SeriesOptions options;
     options.Interactive = interactive;
@@ -258,24 +259,35 @@ TEST(GenerateSeries, AnnouncesExactlyTheBytesItWrites)
         {Radix::Decimal, Padding::Zeros, 4, 2147483647, 6000, -99999, false, false, 0, false},
         {Radix::Octal, Padding::Zeros, 8, 0, 70000, 0, false, false, 0, false},
     };
-    for (const Case& c : cases) {
-        SERIES_SETTING s = Decimal(c.start, c.count);
-        s.Radix = IndexOf(c.radix);
-        s.Padding = IndexOf(c.padding);
-        s.Digits = c.digits;
-        s.Increment = c.increment;
-        s.Prefix_Str = "PRE";
-        s.Suffix_Str = "ｽﾌ";
-        s.SubAdd_Enable = c.sub;
-        s.SubAdd_Padding = c.subPad;
-        s.SubAdd_Count = c.subCount;
-        s.SubAdd_Delimiter = "-:";
-        CheckingSink sink;
-        ASSERT_EQ(GenerateSeries(s, FilledScreen(s), Options(!c.quiet, WidthAnswer::KeepAsIs), sink),
-                  SeriesOutcome(SeriesWritten{}));
-        EXPECT_EQ(sink.begins, 1);
-        EXPECT_EQ(sink.announced, sink.text.size()) << c.start << " " << c.count;
-        EXPECT_GT(sink.text.size(), 0u);
+    std::vector<SeriesFormat> formats(4);
+    formats[1].binary = true;
+    formats[2].lowercase = true;
+    formats[2].subIndexBase = 16;
+    formats[2].repeat = 3;
+    formats[3].join = ", ";
+    formats[3].lineEnd = "\n";
+    for (const SeriesFormat& format : formats) {
+        for (const Case& c : cases) {
+            SERIES_SETTING s = Decimal(c.start, c.count);
+            s.Radix = IndexOf(c.radix);
+            s.Padding = IndexOf(c.padding);
+            s.Digits = c.digits;
+            s.Increment = c.increment;
+            s.Prefix_Str = "PRE";
+            s.Suffix_Str = "ｽﾌ";
+            s.SubAdd_Enable = c.sub;
+            s.SubAdd_Padding = c.subPad;
+            s.SubAdd_Count = c.subCount;
+            s.SubAdd_Delimiter = "-:";
+            SeriesOptions options = Options(!c.quiet, WidthAnswer::KeepAsIs);
+            options.format = format;
+            CheckingSink sink;
+            ASSERT_EQ(GenerateSeries(s, FilledScreen(s), options, sink), SeriesOutcome(SeriesWritten{}));
+            EXPECT_EQ(sink.begins, 1);
+            EXPECT_EQ(sink.announced, sink.text.size())
+                << c.start << " " << c.count << " binary " << format.binary << " repeat " << format.repeat;
+            EXPECT_GT(sink.text.size(), 0u);
+        }
     }
 }
 
@@ -302,21 +314,27 @@ TEST(MakeSeries, RefusesAListLargerThanItsLimitBeforeWritingAnything)
     EXPECT_THROW(MakeSeries(s, FilledScreen(s), {}), SeriesTooLarge);
 }
 
-TEST(GenerateSeries, ReportsProgressOnlyForMoreThan50000Values)
+TEST(GenerateSeries, ReportsTheValuesWrittenOfTheValuesInAllWhileItWrites)
 {
-    for (int32_t count : {50000, 50001}) {
+    // Short series too: whether to let other work run meanwhile is the caller's choice.
+    for (int32_t count : {20000, 50001}) {
         SERIES_SETTING s = Decimal(0, count);
-        int reports = 0;
+        std::vector<std::pair<int64_t, int64_t>> reports;
         CheckingSink sink;
         sink.delay = std::chrono::milliseconds(25);
-        const SeriesOutcome outcome =
-            GenerateSeries(s, FilledScreen(s), Options(true, WidthAnswer::Ask, [&] { return ++reports > 0; }), sink);
-        EXPECT_EQ(outcome, SeriesOutcome(SeriesWritten{}));
+        const SeriesProgress progress = [&](int64_t written, int64_t inAll) {
+            reports.emplace_back(written, inAll);
+            return true;
+        };
+        EXPECT_EQ(GenerateSeries(s, FilledScreen(s), Options(true, WidthAnswer::Ask, progress), sink),
+                  SeriesOutcome(SeriesWritten{}));
         EXPECT_EQ(CountLines(sink.text), static_cast<size_t>(count));
-        if (count > kProgressCountThreshold)
-            EXPECT_GT(reports, 0);
-        else
-            EXPECT_EQ(reports, 0);
+        ASSERT_FALSE(reports.empty()) << count;
+        for (std::size_t i = 0; i < reports.size(); ++i) {
+            EXPECT_EQ(reports[i].second, count);
+            EXPECT_GT(reports[i].first, i == 0 ? 0 : reports[i - 1].first);
+            EXPECT_LE(reports[i].first, count);
+        }
     }
 }
 
@@ -326,7 +344,7 @@ TEST(GenerateSeries, StopsWhenTheProgressCallbackSaysSo)
     int reports = 0;
     CheckingSink sink;
     sink.delay = std::chrono::milliseconds(25);
-    const SeriesOptions options = Options(true, WidthAnswer::Ask, [&] { return ++reports < 2; });
+    const SeriesOptions options = Options(true, WidthAnswer::Ask, [&](int64_t, int64_t) { return ++reports < 2; });
     EXPECT_EQ(GenerateSeries(s, FilledScreen(s), options, sink), SeriesOutcome(SeriesStopped{}));
     EXPECT_EQ(reports, 2);
     EXPECT_LT(sink.text.size(), sink.announced);
@@ -337,7 +355,7 @@ TEST(MakeSeries, KeepsItsOwnCopyWhileOtherHandlersRun)
     SERIES_SETTING current = Decimal(0, 50001);
     current.Prefix_Str = "A";
     int reports = 0;
-    const SeriesOptions options = Options(true, WidthAnswer::Ask, [&] {
+    const SeriesOptions options = Options(true, WidthAnswer::Ask, [&](int64_t, int64_t) {
         current.Prefix_Str = "B";
         current.Count = 1;
         return ++reports > 0;
@@ -350,30 +368,60 @@ TEST(MakeSeries, KeepsItsOwnCopyWhileOtherHandlersRun)
     EXPECT_EQ(sink.text.find('B'), std::string::npos);
 }
 
-// Every line built the slow way, from the two number texts.
-static std::string Reference(const SERIES_SETTING& s)
+// Every entry built the slow way, from the two number texts, and laid out.
+static std::string Reference(const SERIES_SETTING& s, const SeriesFormat& format = {})
 {
+    const NumberStyle numbers = NumberStyleOf(s, format.binary, format.lowercase);
+    const NumberStyle subIndexes = SubIndexStyleOf(s, format.subIndexBase, format.lowercase);
     std::string text;
+    bool first = true;
     const int32_t lines = s.SubAdd_Enable ? s.SubAdd_Count : 1;
     for (int32_t k = 0; k < s.Count; ++k) {
         const int32_t value = static_cast<int32_t>(static_cast<uint32_t>(s.Start_No) +
                                                    static_cast<uint32_t>(k) * static_cast<uint32_t>(s.Increment));
-        for (int32_t i = 0; i < lines; ++i)
-            text += s.Prefix_Str + FormatNumber(s, value) + (s.SubAdd_Enable ? FormatSubAddress(s, i) : "") +
-                    s.Suffix_Str + "\r\n";
+        std::string number;
+        AppendNumber(number, numbers, value);
+        for (int32_t i = 0; i < lines; ++i) {
+            for (int32_t r = 0; r < format.repeat; ++r) {
+                if (format.join && !first)
+                    text += *format.join;
+                first = false;
+                text += s.Prefix_Str;
+                text += number;
+                if (s.SubAdd_Enable)
+                    text += FormatSubAddress(s, i, subIndexes);
+                text += s.Suffix_Str;
+                if (!format.join)
+                    text += format.lineEnd;
+            }
+        }
     }
+    if (format.join && !first)
+        text += format.lineEnd;
     return text;
 }
 
 TEST(MakeSeries, MatchesLineByLineAssembly)
 {
-    struct Case { const char* name; int32_t start, count, increment; Padding padding; int32_t digits, subCount; size_t delimiterBytes; };
+    struct Case { const char* name; int32_t start, count, increment; Padding padding; int32_t digits, subCount; size_t delimiterBytes; SeriesFormat format; };
+    SeriesFormat repeatedOnOneLine;
+    repeatedOnOneLine.repeat = 2;
+    repeatedOnOneLine.join = " | ";
+    SeriesFormat binaryHex;
+    binaryHex.binary = true;
+    binaryHex.subIndexBase = 16;
+    binaryHex.lowercase = true;
+    binaryHex.lineEnd = "\n";
     const Case cases[] = {
-        {"numbers change length", 95, 20, 1, Padding::None, 0, 3, 1},
-        {"numbers shrink and grow across zero", 120, 30, -9, Padding::Spaces, 2, 12, 1},
-        {"no sub-addresses", -3, 200, 7, Padding::None, 0, 0, 1},
-        {"lines of a value beyond the block", 0, 2, 1, Padding::Zeros, 20000, 1000, 10000},
-        {"tails beyond the cache", 7, 2, 5, Padding::None, 0, 2000, 3000},
+        {"numbers change length", 95, 20, 1, Padding::None, 0, 3, 1, {}},
+        {"numbers shrink and grow across zero", 120, 30, -9, Padding::Spaces, 2, 12, 1, {}},
+        {"no sub-addresses", -3, 200, 7, Padding::None, 0, 0, 1, {}},
+        {"lines of a value beyond the block", 0, 2, 1, Padding::Zeros, 20000, 1000, 10000, {}},
+        {"tails beyond the cache", 7, 2, 5, Padding::None, 0, 2000, 3000, {}},
+        {"repeated on one line", 95, 20, 1, Padding::None, 0, 3, 1, repeatedOnOneLine},
+        {"repeated on one line beyond the block", 0, 2, 1, Padding::Zeros, 5000, 600, 3000, repeatedOnOneLine},
+        {"repeated on one line beyond the cache", 7, 1, 5, Padding::None, 0, 1500, 3000, repeatedOnOneLine},
+        {"binary with hexadecimal sub-indexes", -2, 40, 1, Padding::Zeros, 3, 20, 1, binaryHex},
     };
     for (const Case& c : cases) {
         SERIES_SETTING s = Decimal(c.start, c.count);
@@ -386,6 +434,136 @@ TEST(MakeSeries, MatchesLineByLineAssembly)
         s.SubAdd_Count = c.subCount;
         s.SubAdd_Padding = c.count % 2 == 0;
         s.SubAdd_Delimiter = std::string(c.delimiterBytes, '.');
-        EXPECT_EQ(List(s, true, WidthAnswer::KeepAsIs), Reference(s)) << c.name;
+        SeriesOptions options = Options(true, WidthAnswer::KeepAsIs);
+        options.format = c.format;
+        const SeriesText made = MakeSeries(s, FilledScreen(s), options);
+        EXPECT_EQ(made.outcome, SeriesOutcome(SeriesWritten{})) << c.name;
+        EXPECT_EQ(made.text, Reference(s, c.format)) << c.name;
     }
+}
+
+// A setting and the format it is written in.
+static std::string Formatted(const SERIES_SETTING& s, const SeriesFormat& format, bool interactive = true)
+{
+    SeriesOptions options = Options(interactive);
+    options.format = format;
+    const SeriesText made = MakeSeries(s, FilledScreen(s), options);
+    EXPECT_EQ(made.outcome, SeriesOutcome(SeriesWritten{}));
+    return made.text;
+}
+
+TEST(SeriesFormat, TheDefaultsWriteTheWindowsList)
+{
+    SERIES_SETTING s = Decimal(250, 10);
+    s.Radix = IndexOf(Radix::Hexadecimal);
+    s.Prefix_Str = "D";
+    s.SubAdd_Enable = true;
+    s.SubAdd_Count = 12;
+    s.SubAdd_Padding = true;
+    EXPECT_EQ(Formatted(s, {}), List(s));
+    EXPECT_EQ(Formatted(s, {}), Reference(s));
+}
+
+TEST(SeriesFormat, RepeatsEveryLineInARowEachSubAddressLineOnItsOwn)
+{
+    SERIES_SETTING s = Decimal(0, 2);
+    s.Prefix_Str = "D";
+    SeriesFormat format;
+    format.repeat = 3;
+    EXPECT_EQ(Formatted(s, format), Lines({"D0", "D0", "D0", "D1", "D1", "D1"}));
+    s.SubAdd_Enable = true;
+    s.SubAdd_Count = 2;
+    format.repeat = 2;
+    EXPECT_EQ(Formatted(s, format), Lines({"D0.0", "D0.0", "D0.1", "D0.1", "D1.0", "D1.0", "D1.1", "D1.1"}));
+}
+
+TEST(SeriesFormat, AQuietCallCountsRepeatedLinesTowardsItsLimit)
+{
+    SERIES_SETTING s = Decimal(0, 500);
+    SeriesFormat format;
+    format.repeat = 10;
+    EXPECT_EQ(CountLines(Formatted(s, format, false)), 110u);  // 11 values of 10 lines
+}
+
+TEST(SeriesFormat, JoinsTheEntriesOnOneLineEndedOnceByTheLineEnd)
+{
+    SERIES_SETTING s = Decimal(0, 3);
+    s.Prefix_Str = "D";
+    SeriesFormat format;
+    format.join = ", ";
+    EXPECT_EQ(Formatted(s, format), "D0, D1, D2\r\n");
+    format.lineEnd = "\n";
+    EXPECT_EQ(Formatted(s, format), "D0, D1, D2\n");
+    format.join = "";
+    EXPECT_EQ(Formatted(s, format), "D0D1D2\n");
+
+    s.Count = 1;
+    EXPECT_EQ(Formatted(s, format), "D0\n");
+    s.SubAdd_Enable = true;
+    s.SubAdd_Count = 2;
+    format.join = ";";
+    format.repeat = 2;
+    EXPECT_EQ(Formatted(s, format), "D0.0;D0.0;D0.1;D0.1\n");
+}
+
+TEST(SeriesFormat, JoinsNothingIntoNothing)
+{
+    SeriesFormat format;
+    format.join = ", ";
+    SERIES_SETTING s = Decimal(0, 4);
+    s.SubAdd_Enable = true;
+    s.SubAdd_Count = 0;
+    EXPECT_EQ(Formatted(s, format), "");
+    s = Decimal(0, -5);
+    EXPECT_EQ(Formatted(s, format), "");
+}
+
+TEST(SeriesFormat, EndsEveryLineWithTheLineEnd)
+{
+    SERIES_SETTING s = Decimal(9, 2);
+    s.Suffix_Str = "h";
+    SeriesFormat format;
+    format.lineEnd = "\n";
+    EXPECT_EQ(Formatted(s, format), "9h\n10h\n");
+}
+
+TEST(SeriesFormat, WritesBinaryWithThe32BitPatternOfNegativeValues)
+{
+    SERIES_SETTING s = Decimal(-2, 3);  // -1 itself would be no start number
+    SeriesFormat format;
+    format.binary = true;
+    const std::string minusTwo = std::string(31, '1') + "0";
+    const std::string minusOne(32, '1');
+    EXPECT_EQ(Formatted(s, format), Lines({minusTwo.c_str(), minusOne.c_str(), "0"}));
+
+    s = Decimal(6, 3);
+    s.Padding = IndexOf(Padding::Zeros);
+    s.Digits = 3;
+    SeriesOptions options = Options(true);
+    options.format = format;
+    EXPECT_EQ(MakeSeries(s, FilledScreen(s), options).outcome, SeriesOutcome(WidthTooSmall{4, 3}));
+    EXPECT_EQ(LongestNumber(s, format), 4u);
+    EXPECT_EQ(LongestNumber(s), 3u);
+    s.Digits = 4;
+    EXPECT_EQ(Formatted(s, format), Lines({"0110", "0111", "1000"}));
+}
+
+TEST(SeriesFormat, WritesLowerCaseHexadecimalAndHexadecimalSubIndexes)
+{
+    SERIES_SETTING s = Decimal(0x10E, 2);
+    s.Radix = IndexOf(Radix::Hexadecimal);
+    SeriesFormat format;
+    format.lowercase = true;
+    EXPECT_EQ(Formatted(s, format), Lines({"10e", "10f"}));
+
+    s = Decimal(100, 1);
+    s.Prefix_Str = "D";
+    s.SubAdd_Enable = true;
+    s.SubAdd_Count = 16;
+    format = {};
+    format.subIndexBase = 16;
+    const std::string text = Formatted(s, format);
+    EXPECT_EQ(CountLines(text), 16u);
+    EXPECT_EQ(text.substr(0, 24), "D100.0\r\nD100.1\r\nD100.2\r\n");
+    EXPECT_EQ(text.substr(text.size() - 16), "D100.E\r\nD100.F\r\n");
 }
