@@ -29,7 +29,7 @@ std::string RefusalMessage(const std::string& windowMessage, SettingField field)
     return windowMessage + " (" + OptionRule(field) + ")";
 }
 
-std::string StartRefusalMessage(const std::string& conversionMessage)
+std::string NumberRefusalMessage(const std::string& option, const std::string& conversionMessage)
 {
-    return conversionMessage + " (--start in radix 10 must be a whole number from -2147483648 to 2147483647)";
+    return conversionMessage + " (" + option + " in radix 10 must be a whole number from -2147483648 to 2147483647)";
 }

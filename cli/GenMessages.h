@@ -12,5 +12,6 @@ inline constexpr const char* kGenMessagePrefix = "kuiretto-gen: ";
 // has none) and the option behind the edit that the window moves the focus to.
 std::string RefusalMessage(const std::string& windowMessage, SettingField field);
 
-// A start text that does not read as a decimal number, with the conversion's message.
-std::string StartRefusalMessage(const std::string& conversionMessage);
+// A start or end text (`option`) that does not read as a decimal number, with the
+// conversion's message.
+std::string NumberRefusalMessage(const std::string& option, const std::string& conversionMessage);

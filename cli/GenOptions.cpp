@@ -33,9 +33,9 @@ int32_t ReadDecimal(const std::string& option, const std::string& text, int32_t 
     return static_cast<int32_t>(value);
 }
 
-CLI::Option* AddDecimalOption(CLI::App& app, const std::string& name, std::optional<int32_t>& field,
-                              const std::string& description, int32_t min = kInt32Min,
-                              int32_t max = kInt32Max)
+template <class Field>
+CLI::Option* AddDecimalOption(CLI::App& app, const std::string& name, Field& field, const std::string& description,
+                              int32_t min = kInt32Min, int32_t max = kInt32Max)
 {
     return app
         .add_option_function<std::string>(
@@ -47,6 +47,9 @@ CLI::Option* AddDecimalOption(CLI::App& app, const std::string& name, std::optio
 // An empty file name would silently mean standard output or name no file at all.
 const CLI::Validator kFileName(
     [](std::string& text) { return text.empty() ? std::string("the file name is empty") : std::string(); }, "");
+// An empty end would name no value, where an empty start means "not entered".
+const CLI::Validator kValueText(
+    [](std::string& text) { return text.empty() ? std::string("the value is empty") : std::string(); }, "");
 
 std::string ExitStatusSection()
 {
@@ -65,21 +68,28 @@ std::string ExitStatusSection()
 
 void AddGenOptions(CLI::App& app, GenOptions& options)
 {
-    app.description("Writes a list of sequential numbers, one per line, each ended by CR LF.");
+    app.description("Writes a list of sequential numbers, one per line, each ended by CR LF (see --eol and --join).");
     app.set_version_flag("--version", "kuiretto-gen " KUIRETTO_VERSION);
     app.footer(ExitStatusSection());
     app.failure_message([](const CLI::App*, const CLI::Error& e) {
         return std::string(kGenMessagePrefix) + e.what() + " (see --help)\n";
     });
 
-    app.add_option("--radix", options.radix, "Radix of the numbers")
-        ->check(CLI::IsMember(std::vector<std::string>{"8", "10", "16"}).description(""))
-        ->type_name("8|10|16")
+    app.add_option("--radix", options.radix,
+                   "Radix of the numbers; 2, 8 and 16 show the 32-bit pattern of negative values")
+        ->check(CLI::IsMember(std::vector<std::string>{"2", "8", "10", "16"}).description(""))
+        ->type_name("2|8|10|16")
         ->default_str("10");
     app.add_option("--start", options.start,
-                   "First value, in the radix (decimal strictly; octal and hexadecimal skip "
-                   "other characters); empty or absent: not entered");
-    AddDecimalOption(app, "--count", options.count, "Number of values")->default_str("10");
+                   "First value, in the radix (decimal strictly; binary, octal and hexadecimal "
+                   "skip other characters); empty or absent: not entered");
+    auto* count = AddDecimalOption(app, "--count", options.count, "Number of values")->default_str("10");
+    app.add_option("--end", options.end,
+                   "Last value instead of a count, read like --start: the list runs towards it in "
+                   "steps of --step and holds it when a step lands on it")
+        ->check(kValueText)
+        ->type_name("TEXT")
+        ->excludes(count);
     AddDecimalOption(app, "--step", options.step, "Step from one value to the next")->default_str("1");
     app.add_option("--prefix", options.prefix, "Text before every number");
     app.add_option("--suffix", options.suffix, "Text at the end of every line");
@@ -100,6 +110,23 @@ void AddGenOptions(CLI::App& app, GenOptions& options)
         ->default_str(".");
     app.add_flag("--sub-pad", options.subPadding,
                  "Zero-fill sub-indexes to the width of the largest one");
+    app.add_option("--sub-radix", options.subRadix,
+                   "Radix of the sub-indexes; with --sub-pad the width counts digits of this radix")
+        ->check(CLI::IsMember(std::vector<std::string>{"10", "16"}).description(""))
+        ->type_name("10|16")
+        ->default_str("10");
+    app.add_flag("--lower", options.lowercase, "Hexadecimal digits, the sub-indexes' too, in lower case (a-f)");
+    AddDecimalOption(app, "--repeat", options.repeat,
+                     "Write every line N times in a row, each sub-address line on its own", 1, kInt32Max)
+        ->default_str("1");
+    app.add_option("--eol", options.lfLineEnds, "Line end: CR LF or LF alone")
+        ->transform(CLI::CheckedTransformer(std::map<std::string, bool>{{"crlf", false}, {"lf", true}}).description(""))
+        ->type_name("crlf|lf")
+        ->default_str("crlf");
+    app.add_option("--join", options.join,
+                   "Write the entries (every line, each sub-address line too) on one line, separated by "
+                   "TEXT, and end that line once")
+        ->type_name("TEXT");
     app.add_flag("--fix-width", options.fixWidth,
                  "When a number is longer than the digit count, widen the digit count to the "
                  "longest number (default: write longer numbers in full; a preview never widens)");

@@ -12,9 +12,10 @@ class App;
 // option's own range. An absent option leaves the field to the base setting: the
 // defaults below, or the settings file or slot the command line names.
 struct GenOptions {
-    std::optional<int> radix;                 // 8, 10 or 16; default 10
+    std::optional<int> radix;                 // 2, 8, 10 or 16; default 10
     std::optional<std::string> start;         // as typed; default: no start number entered
     std::optional<int32_t> count;             // default 10
+    std::optional<std::string> end;           // the last value as typed, instead of the count
     std::optional<int32_t> step;              // default 1
     std::optional<std::string> prefix;
     std::optional<std::string> suffix;
@@ -23,6 +24,11 @@ struct GenOptions {
     std::optional<int32_t> subCount;          // present: sub-addresses on
     std::optional<std::string> subDelimiter;  // default "."
     bool subPadding = false;
+    int subRadix = 10;                        // 10 or 16
+    int32_t repeat = 1;                       // every line this many times in a row
+    bool lowercase = false;                   // hexadecimal digits a to f
+    bool lfLineEnds = false;                  // LF instead of CR LF
+    std::optional<std::string> join;          // the entries on one line, separated by this
     bool fixWidth = false;                    // answer Yes to the width question
     bool preview = false;                     // quiet mode
     bool cp932 = false;                       // output in code page 932 instead of UTF-8

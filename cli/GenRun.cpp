@@ -9,7 +9,6 @@
 #include "BaseSetting.h"
 #include "GenMessages.h"
 #include "GenSetting.h"
-#include "IntegerText.h"
 #include "OutputFile.h"
 #include "SeriesGenerator.h"
 #include "StreamSink.h"
@@ -40,7 +39,8 @@ private:
 int Generate(const GenOptions& options, std::ostream& err)
 {
     ErrorStreamSink messages(err);
-    SERIES_SETTING setting = SettingFromOptions(options, BaseSetting(options, messages));
+    const SeriesFormat format = FormatFromOptions(options);
+    SERIES_SETTING setting = SettingFromOptions(options, BaseSetting(options, messages), format);
     // Checked interactively even for a preview, to have the check's message to print.
     if (const std::optional<CheckFailure> failure = CheckSetting(setting, FilledScreen(setting), true))
         return Refuse(*failure, err);
@@ -51,6 +51,7 @@ int Generate(const GenOptions& options, std::ostream& err)
     SeriesOptions generation;
     generation.Interactive = !options.preview;
     generation.width = options.fixWidth ? WidthAnswer::Ask : WidthAnswer::KeepAsIs;
+    generation.format = format;
     SeriesOutcome outcome = GenerateSeries(setting, FilledScreen(setting), generation, sink);
     // --fix-width: the digit count becomes the longest number's width, checked and generated anew.
     while (const auto* width = std::get_if<WidthTooSmall>(&outcome)) {
@@ -75,14 +76,11 @@ int RunGen(const GenOptions& options, std::ostream& err)
 {
     try {
         return Generate(options, err);
-    } catch (const EConvertError& e) {
-        Say(err, StartRefusalMessage(e.what()));
+    } catch (const RefusedOptions& e) {
+        Say(err, e.what());
         return GenExit::Refused;
     } catch (const UnreadableSettings&) {
         return GenExit::FileError;
-    } catch (const UnencodableText& e) {
-        Say(err, e.what());
-        return GenExit::Refused;
     } catch (const std::system_error& e) {
         // A reader that closed its end of the pipe wants no more: end quietly, as filters do.
         if (e.code() != std::errc::broken_pipe)

@@ -1,12 +1,17 @@
 #include "GenSetting.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Cp932.h"
+#include "GenMessages.h"
+#include "IntegerText.h"
+#include "ListTextCp932.h"
 #include "NumberText.h"
-#include "SeriesGenerator.h"
 
 namespace {
+
+constexpr int kBinary = 2;
 
 int32_t RadixIndex(int radix)
 {
@@ -20,30 +25,98 @@ int32_t RadixIndex(int radix)
     }
 }
 
-void EncodeCp932(const char* option, std::string& text)
+// A start or end text as the window reads its start edit, in the base of the series.
+int32_t ReadValueText(const char* option, const std::string& text, uint32_t base, int32_t previous)
 {
-    std::string encoded;
-    if (!Utf8ToCp932(text, encoded))
-        throw UnencodableText(option, text);
-    text = std::move(encoded);
+    try {
+        return ReadStartTextInBase(text, base, previous);
+    } catch (const EConvertError& e) {
+        throw RefusedOptions(NumberRefusalMessage(option, e.what()));
+    }
+}
+
+// Values from `start` in steps of `step` up to and including the last one that does
+// not pass `end`, counted in 64 bits, where no 32-bit value can overflow.
+int32_t CountToEnd(int32_t start, int32_t end, int32_t step)
+{
+    if (step == 0)
+        throw RefusedOptions("--step must not be 0 with --end");
+    const int64_t distance = int64_t{end} - start;
+    if (distance != 0 && (distance < 0) != (step < 0))
+        throw RefusedOptions("--step " + IntToStr(step) + " moves away from --end (--start reads " + IntToStr(start) +
+                             ", --end reads " + IntToStr(end) + ")");
+    const int64_t count = distance / step + 1;
+    if (count > std::numeric_limits<int32_t>::max())
+        throw RefusedOptions("--start to --end in steps of --step gives " + IntToStr(count) + " values; a list holds at most " +
+                             IntToStr(std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(count);
+}
+
+const char* OptionOf(ListText text)
+{
+    switch (text) {
+    case ListText::Prefix:
+        return "--prefix";
+    case ListText::Suffix:
+        return "--suffix";
+    case ListText::Delimiter:
+        return "--sub-delim";
+    }
+    return "";
+}
+
+std::string ListTextOf(const SERIES_SETTING& setting, ListText text)
+{
+    switch (text) {
+    case ListText::Prefix:
+        return setting.Prefix_Str;
+    case ListText::Suffix:
+        return setting.Suffix_Str;
+    case ListText::Delimiter:
+        return setting.SubAdd_Delimiter;
+    }
+    return "";
 }
 
 }  // namespace
 
 UnencodableText::UnencodableText(const std::string& option, const std::string& text)
-    : std::runtime_error(option + " '" + text + "' cannot be written in CP932")
+    : RefusedOptions(option + " '" + text + "' cannot be written in CP932")
 {
 }
 
-SERIES_SETTING SettingFromOptions(const GenOptions& options, SERIES_SETTING base)
+SeriesFormat FormatFromOptions(const GenOptions& options)
+{
+    SeriesFormat format;
+    format.binary = options.radix == kBinary;
+    format.lowercase = options.lowercase;
+    format.subIndexBase = static_cast<uint32_t>(options.subRadix);
+    format.repeat = options.repeat;
+    format.lineEnd = options.lfLineEnds ? "\n" : "\r\n";
+    format.join = options.join;
+    if (options.cp932 && format.join) {
+        std::string encoded;
+        if (!Utf8ToCp932(*format.join, encoded))
+            throw UnencodableText("--join", *format.join);
+        format.join = std::move(encoded);
+    }
+    return format;
+}
+
+SERIES_SETTING SettingFromOptions(const GenOptions& options, SERIES_SETTING base, const SeriesFormat& format)
 {
     SERIES_SETTING setting = std::move(base);
-    if (options.radix)
+    if (options.radix && !format.binary)
         setting.Radix = RadixIndex(*options.radix);
+    const uint32_t valueBase = format.binary ? kBinary : BaseOf(setting.Radix);
     if (options.start)
-        setting.Start_No = ReadStartText(*options.start, setting.Radix, setting.Start_No);
+        setting.Start_No = ReadValueText("--start", *options.start, valueBase, setting.Start_No);
     setting.Count = options.count.value_or(setting.Count);
     setting.Increment = options.step.value_or(setting.Increment);
+    // Without a start number there is nothing to count from: the check names the start.
+    if (options.end && setting.Start_No != -1)
+        setting.Count = CountToEnd(setting.Start_No, ReadValueText("--end", *options.end, valueBase, 0),
+                                   setting.Increment);
     setting.Prefix_Str = options.prefix.value_or(setting.Prefix_Str);
     setting.Suffix_Str = options.suffix.value_or(setting.Suffix_Str);
     setting.Padding = options.padding.value_or(setting.Padding);
@@ -51,7 +124,7 @@ SERIES_SETTING SettingFromOptions(const GenOptions& options, SERIES_SETTING base
     // Padding asked for without a width pads to the longest number; an explicit 0 is
     // refused by the check, as the window refuses it.
     if (options.padding.value_or(IndexOf(Padding::None)) != IndexOf(Padding::None) && !options.digits && setting.Digits == 0)
-        setting.Digits = static_cast<int32_t>(std::max<std::size_t>(LongestNumber(setting), 1));
+        setting.Digits = static_cast<int32_t>(std::max<std::size_t>(LongestNumber(setting, format), 1));
     if (options.subCount) {
         setting.SubAdd_Enable = true;
         setting.SubAdd_Count = *options.subCount;
@@ -59,9 +132,9 @@ SERIES_SETTING SettingFromOptions(const GenOptions& options, SERIES_SETTING base
     setting.SubAdd_Padding = setting.SubAdd_Padding || options.subPadding;
     setting.SubAdd_Delimiter = options.subDelimiter.value_or(setting.SubAdd_Delimiter);
     if (options.cp932) {
-        EncodeCp932("--prefix", setting.Prefix_Str);
-        EncodeCp932("--suffix", setting.Suffix_Str);
-        EncodeCp932("--sub-delim", setting.SubAdd_Delimiter);
+        const SERIES_SETTING utf8 = setting;
+        if (const std::optional<ListText> failed = EncodeListTextsCp932(setting))
+            throw UnencodableText(OptionOf(*failed), ListTextOf(utf8, *failed));
     }
     return setting;
 }

@@ -303,7 +303,98 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--slots", KUIRETTO_FIXTURES_DIR "/slots.kvex", "--slot", "0"},
                  1,
                  "--slot: 0 is out of range (1 to 10)"},
-        FailCase{"RadixWithALeadingZero", {"--start", "1", "--radix", "010"}, 1, "--radix: 010 not in {8,10,16}"}),
+        FailCase{"RadixWithALeadingZero", {"--start", "1", "--radix", "010"}, 1, "--radix: 010 not in {2,8,10,16}"}),
+    [](const testing::TestParamInfo<FailCase>& info) { return std::string(info.param.name); });
+
+// What users of number-list tools ask for beyond the window's list.
+INSTANTIATE_TEST_SUITE_P(
+    Formats, GenListTest,
+    testing::Values(
+        ListCase{"EndInLowerCaseHexadecimal",
+                 {"--start", "100", "--end", "10F", "--radix", "16", "--lower"},
+                 Lines({"100", "101", "102", "103", "104", "105", "106", "107", "108", "109", "10a", "10b", "10c",
+                        "10d", "10e", "10f"})},
+        ListCase{"EndNotReachedExactly", {"--start", "0", "--end", "10", "--step", "3"}, Lines({"0", "3", "6", "9"})},
+        ListCase{"EndCountingDown", {"--start", "10", "--end", "1", "--step", "-4"}, Lines({"10", "6", "2"})},
+        ListCase{"EndAtTheStart", {"--start", "5", "--end", "5", "--step", "-2"}, Lines({"5"})},
+        ListCase{"EndAcrossThe32BitRange",
+                 {"--start", "-2147483648", "--end", "2147483647", "--step", "2147483647"},
+                 Lines({"-2147483648", "-1", "2147483646"})},
+        ListCase{"EndWithSubAddressesAndPaddingToTheLongest",
+                 {"--start", "8", "--end", "10", "--step", "2", "--sub", "2", "--pad", "zero"},
+                 Lines({"08.0", "08.1", "10.0", "10.1"})},
+        ListCase{"HexadecimalSubIndexes",
+                 {"--start", "0", "--count", "1", "--sub", "16", "--sub-radix", "16", "--prefix", "D"},
+                 LineRange(0, 15, [](int i) { return "D0." + std::string(1, "0123456789ABCDEF"[i]); })},
+        ListCase{"HexadecimalSubIndexesPaddedToHexadecimalDigitsInLowerCase",
+                 {"--radix", "16", "--start", "FF", "--count", "1", "--sub", "17", "--sub-radix", "16", "--sub-pad",
+                  "--lower"},
+                 LineRange(0, 16, [](int i) { return "ff." + std::string(1, "01"[i / 16]) + "0123456789abcdef"[i % 16]; })},
+        ListCase{"JoinedOnOneLineWithALineFeed",
+                 {"--start", "0", "--count", "3", "--prefix", "D", "--join", ", ", "--eol", "lf"},
+                 "D0, D1, D2\n"},
+        ListCase{"JoinedSubAddressLinesEndedByCrLf",
+                 {"--start", "0", "--count", "2", "--sub", "2", "--join", ";"},
+                 "0.0;0.1;1.0;1.1\r\n"},
+        ListCase{"JoinedInCp932", {"--encoding", "cp932", "--start", "0", "--count", "2", "--join", "、"},
+                 "0\x81\x41" "1\r\n"},
+        ListCase{"LineFeeds", {"--start", "9", "--count", "2", "--eol", "lf"}, "9\n10\n"},
+        ListCase{"RepeatedLines", {"--start", "0", "--count", "2", "--repeat", "3"},
+                 Lines({"0", "0", "0", "1", "1", "1"})},
+        ListCase{"RepeatedSubAddressLines",
+                 {"--start", "0", "--count", "2", "--sub", "2", "--repeat", "2", "--prefix", "D"},
+                 Lines({"D0.0", "D0.0", "D0.1", "D0.1", "D1.0", "D1.0", "D1.1", "D1.1"})},
+        ListCase{"BinaryNegativeValuesShowThe32BitPattern",
+                 {"--radix", "2", "--start", "1", "--step", "-1", "--count", "3"},
+                 Lines({"1", "0", "11111111111111111111111111111111"})},
+        ListCase{"BinaryStartSkipsOtherCharactersButKeepsTheirPlace",
+                 {"--radix", "2", "--start", "1_1", "--count", "1"},
+                 Lines({"101"})},
+        ListCase{"BinaryStartWrapsModulo2To32",
+                 {"--radix", "2", "--start", "100000000000000000000000000000010", "--count", "1"},
+                 Lines({"10"})},
+        ListCase{"BinaryZeroPadded",
+                 {"--radix", "2", "--start", "101", "--count", "2", "--pad", "zero", "--digits", "8"},
+                 Lines({"00000101", "00000110"})},
+        ListCase{"BinaryPaddedToTheLongestWithoutDigits",
+                 {"--radix", "2", "--start", "110", "--end", "1000", "--pad", "space"},
+                 Lines({" 110", " 111", "1000"})},
+        ListCase{"BinaryWidthFixed",
+                 {"--radix", "2", "--start", "111", "--count", "2", "--pad", "zero", "--digits", "3", "--fix-width"},
+                 Lines({"0111", "1000"})},
+        ListCase{"BinaryFromASettingsFileRadix",  // the file says hexadecimal, zeros 5, "ｰ" padded
+                 {"--settings", KUIRETTO_FIXTURES_DIR "/setting_kana.dat", "--radix", "2", "--start", "11",
+                  "--count", "1", "--prefix=", "--sub", "1"},
+                 Lines({"00011ｰ0"})}),
+    [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, GenFailTest,
+    testing::Values(
+        FailCase{"EndWithCount", {"--start", "0", "--end", "5", "--count", "3"}, 1, "--count excludes --end"},
+        FailCase{"EmptyEnd", {"--start", "0", "--end="}, 1, "--end: the value is empty"},
+        FailCase{"EndWithStepZero", {"--start", "0", "--end", "5", "--step", "0"}, 2, "--step must not be 0 with --end"},
+        FailCase{"EndAwayFromTheStep",
+                 {"--start", "10", "--end", "0"},
+                 2,
+                 "--step 1 moves away from --end (--start reads 10, --end reads 0)"},
+        FailCase{"HexadecimalEndReadsNegative",
+                 {"--radix", "16", "--start", "0", "--end", "FFFFFFFF"},
+                 2,
+                 "--end reads -1"},
+        FailCase{"EndBeyondWhatACountHolds",
+                 {"--start", "-2147483648", "--end", "2147483647"},
+                 2,
+                 "gives 4294967296 values; a list holds at most 2147483647"},
+        FailCase{"DecimalEndNotAnInteger", {"--start", "0", "--end", "x"}, 2, "'x' は整数ではありません (--end in radix 10"},
+        FailCase{"EndWithoutStart", {"--end", "5"}, 2, "'開始番号'を入力して下さい。 (--start is needed)"},
+        FailCase{"RepeatZero", {"--start", "0", "--repeat", "0"}, 1, "--repeat: 0 is out of range (1 to 2147483647)"},
+        FailCase{"SubRadixNotOffered", {"--start", "0", "--sub-radix", "8"}, 1, "--sub-radix"},
+        FailCase{"EolNotOffered", {"--start", "0", "--eol", "cr"}, 1, "--eol"},
+        FailCase{"JoinNotInCp932",
+                 {"--encoding", "cp932", "--start", "0", "--join", "😀"},
+                 2,
+                 "--join '😀' cannot be written in CP932"}),
     [](const testing::TestParamInfo<FailCase>& info) { return std::string(info.param.name); });
 
 TEST(GenCommandTest, ClosedPipeEndsTheRunQuietly)
@@ -421,7 +512,9 @@ TEST(GenCommandTest, HelpAndVersion)
 {
     GenResult help = RunGenProcess({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_THAT(help.out, HasSubstr("--fix-width"));
+    for (const char* option : {"--fix-width", "--radix 2|8|10|16", "--end TEXT", "--repeat N", "--lower",
+                               "--sub-radix 10|16", "--eol crlf|lf", "--join TEXT"})
+        EXPECT_THAT(help.out, HasSubstr(option));
     // Padding without --digits is no refusal, so the help shows no digit count of 0.
     EXPECT_THAT(help.out, Not(HasSubstr("--digits N=0")));
     EXPECT_THAT(help.out, HasSubstr("\nExit status:\n  0  the list was written"));
