@@ -2,9 +2,10 @@
 
 #include <string>
 
-// Where the list goes: standard output, or --output FILE. A regular FILE (or a new one)
-// is written as a temporary file beside it that takes FILE's place on Commit only, so a
-// failed or abandoned run leaves FILE as it was. A link is followed to the file it names,
+// Where a generated list goes: standard output, or a FILE (kuiretto-gen's --output, the
+// window's save). A regular FILE (or a new one) is written as a temporary file beside it
+// that takes FILE's place on Commit only, so a failed or abandoned run leaves FILE as it
+// was. A link is followed to the file it names,
 // and a replaced FILE keeps its permissions and, where allowed, its owner (on Windows: its
 // attributes and access rights; links are not followed there). A FILE that is no
 // regular file (a device, a pipe) is written directly. Failures throw std::system_error
@@ -25,7 +26,8 @@ public:
     bool ReplacesFile() const { return !temp_.empty(); }
 
     // Makes what was written the output: a temporary file is flushed to disk and renamed
-    // over FILE; a file written directly is closed, which can bring a late error to light.
+    // over FILE, and the folder flushed where the platform can; a file written directly is
+    // closed, which can bring a late error to light.
     void Commit();
 
 private:

@@ -11,6 +11,8 @@
 #include <optional>
 #include <system_error>
 
+#include "FileCalls.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -126,4 +128,5 @@ void OutputFile::Commit()
     if (::rename(temp_.c_str(), target_.c_str()) != 0)
         Fail(errno, "cannot write to " + name_);
     temp_.clear();
+    SyncFolder(fs::path(target_).parent_path());
 }
