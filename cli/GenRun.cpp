@@ -9,9 +9,8 @@
 #include "BaseSetting.h"
 #include "GenMessages.h"
 #include "GenSetting.h"
-#include "OutputFile.h"
+#include "ListFile.h"
 #include "SeriesGenerator.h"
-#include "StreamSink.h"
 
 namespace {
 
@@ -45,23 +44,21 @@ int Generate(const GenOptions& options, std::ostream& err)
     if (const std::optional<CheckFailure> failure = CheckSetting(setting, FilledScreen(setting), true))
         return Refuse(*failure, err);
 
-    // Opened only now, so a refused setting leaves an existing file alone.
-    OutputFile output(options.output);
-    StreamSink sink(output.Fd(), output.Name());
+    // Opened once the list is written, so a refused setting leaves an existing file alone.
+    ListFile output(options.output);
     SeriesOptions generation;
     generation.Interactive = !options.preview;
     generation.width = options.fixWidth ? WidthAnswer::Ask : WidthAnswer::KeepAsIs;
     generation.format = format;
-    SeriesOutcome outcome = GenerateSeries(setting, FilledScreen(setting), generation, sink);
+    SeriesOutcome outcome = GenerateSeries(setting, FilledScreen(setting), generation, output);
     // --fix-width: the digit count becomes the longest number's width, checked and generated anew.
     while (const auto* width = std::get_if<WidthTooSmall>(&outcome)) {
         setting.Digits = width->longest;
-        outcome = GenerateSeries(setting, FilledScreen(setting), generation, sink);
+        outcome = GenerateSeries(setting, FilledScreen(setting), generation, output);
     }
     if (const auto* failure = std::get_if<CheckFailure>(&outcome))
         return Refuse(*failure, err);
-    sink.Flush();
-    if (sink.BytesWritten() == 0 && output.ReplacesFile()) {
+    if (output.Bytes() == 0 && output.ReplacesFile()) {
         // As the window's copy leaves the clipboard alone when there is nothing to copy.
         Say(err, "no lines to write; " + output.Name() + " is not written");
         return GenExit::Ok;

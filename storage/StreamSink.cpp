@@ -11,8 +11,6 @@ StreamSink::StreamSink(int fd, std::string target, std::size_t chunk)
 {
 }
 
-void StreamSink::Begin(uint64_t) {}
-
 void StreamSink::Append(const char* data, std::size_t size)
 {
     if (size <= capacity_ - used_) {
@@ -48,6 +46,5 @@ void StreamSink::WriteAll(const char* data, std::size_t size)
         }
         data += written;
         size -= static_cast<std::size_t>(written);
-        written_ += static_cast<uint64_t>(written);
     }
 }

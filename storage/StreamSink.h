@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -15,13 +14,9 @@ public:
     // `fd` stays owned by the caller.
     StreamSink(int fd, std::string target, std::size_t chunk = kDefaultChunk);
 
-    // Streaming takes a list of any size.
-    void Begin(uint64_t totalBytes);
     void Append(const char* data, std::size_t size);
     // Writes what is still buffered.
     void Flush();
-    // Bytes that reached the file descriptor so far.
-    uint64_t BytesWritten() const { return written_; }
 
 private:
     void WriteAll(const char* data, std::size_t size);
@@ -31,5 +26,4 @@ private:
     std::unique_ptr<char[]> buffer_;
     std::size_t capacity_;
     std::size_t used_ = 0;
-    uint64_t written_ = 0;
 };

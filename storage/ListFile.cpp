@@ -1,0 +1,31 @@
+#include "ListFile.h"
+
+#include <utility>
+
+ListFile::ListFile(std::string path)
+    : path_(std::move(path)), name_(path_.empty() ? "standard output" : path_)
+{
+}
+
+// Streaming takes a list of any size.
+void ListFile::Begin(uint64_t)
+{
+    stream_.reset();
+    output_.emplace(path_);
+    stream_.emplace(output_->Fd(), output_->Name());
+    bytes_ = 0;
+}
+
+void ListFile::Append(const char* data, std::size_t size)
+{
+    stream_->Append(data, size);
+    bytes_ += size;
+}
+
+void ListFile::Commit()
+{
+    if (!output_)
+        return;
+    stream_->Flush();
+    output_->Commit();
+}

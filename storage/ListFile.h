@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "OutputFile.h"
+#include "StreamSink.h"
+
+// A generated list streamed into a file, or into standard output for the empty path:
+// the destination kuiretto-gen's --output and the window's save share. The file is
+// opened only when the generator begins writing, after its check and the width question,
+// and a regular file is replaced on Commit only (OutputFile), so a refused setting, a
+// cancelled question or a run that fails or stops leaves it as it was. Failures throw
+// std::system_error naming the path as given.
+class ListFile {
+public:
+    explicit ListFile(std::string path);
+
+    // The generator's sink.
+    void Begin(uint64_t totalBytes);
+    void Append(const char* data, std::size_t size);
+
+    const std::string& Name() const { return name_; }
+    // Bytes of the list so far.
+    uint64_t Bytes() const { return bytes_; }
+    // True once the list goes to a temporary file that is to replace the file.
+    bool ReplacesFile() const { return output_ && output_->ReplacesFile(); }
+    // Writes what is still buffered and makes the list the output (OutputFile::Commit).
+    void Commit();
+
+private:
+    std::string path_;
+    std::string name_;
+    std::optional<OutputFile> output_;
+    std::optional<StreamSink> stream_;
+    uint64_t bytes_ = 0;
+};
