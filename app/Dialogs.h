@@ -1,10 +1,20 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The answers of the question boxes, with the values of the Windows message box.
 enum class BoxAnswer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+
+// A file name and which of the offered file types the user picked (0 the first).
+struct TypedFileName {
+    std::string name;
+    std::size_t type = 0;
+
+    bool operator==(const TypedFileName&) const = default;
+};
 
 // Captions the plain notices and the error box; the window's own caption adds the version.
 inline constexpr const char* kApplicationTitle = "クイレット";
@@ -29,4 +39,8 @@ public:
     virtual std::optional<std::string> OpenFileName(const std::string& filter, const std::string& defaultSuffix) = 0;
     // Asks before replacing an existing file; the folder must exist.
     virtual std::optional<std::string> SaveFileName(const std::string& filter, const std::string& defaultSuffix) = 0;
+    // The same offering several file types, `filters` one entry each, the first chosen at
+    // first; gives the type picked with the name.
+    virtual std::optional<TypedFileName> SaveTypedFileName(const std::vector<std::string>& filters,
+                                                           const std::string& defaultSuffix) = 0;
 };

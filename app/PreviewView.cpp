@@ -652,5 +652,10 @@ void PreviewView::contextMenuEvent(QContextMenuEvent* event)
     menu->addSeparator();
     menu->addAction(withShortcut("Select All", QKeySequence::SelectAll), this, &PreviewView::selectAll)
         ->setEnabled(lineCount_ > 0);
+    // What the window offers for the whole list comes after the view's own entries.
+    if (!actions().isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(actions());
+    }
     menu->popup(event->globalPos());
 }

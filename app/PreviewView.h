@@ -15,7 +15,8 @@
 // finds a line from the nearest block when it is needed and lays out only the lines
 // in view. Lines end at "\n" (a "\r" before it belongs to the break); a last line
 // without a break counts too. Selection without a caret by mouse and keyboard,
-// Ctrl+C copies it with CR LF between lines. A horizontal scroll bar appears when
+// Ctrl+C copies it with CR LF between lines; the context menu offers Copy, Select All
+// and then the actions added to the view. A horizontal scroll bar appears when
 // the widest line known is wider than the view: the lines at both ends of the text
 // are measured when it is set (a generated list is widest at its ends), and any
 // wider line widens the range once it has been in view.

@@ -5,6 +5,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,16 +44,27 @@ protected:
 };
 
 // Any name is taken: the open dialog leaves a missing file to the reader's message.
-std::optional<std::string> RunFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode, const std::string& filter,
-                                         const std::string& defaultSuffix)
+std::optional<TypedFileName> RunFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode,
+                                           const std::vector<std::string>& filters, const std::string& defaultSuffix)
 {
+    QStringList names;
+    for (const std::string& filter : filters)
+        names << ToQString(filter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(ToQString(filter));
+    dialog.setNameFilters(names);
     dialog.setDefaultSuffix(ToQString(defaultSuffix));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst().toStdString();
+    const qsizetype type = names.indexOf(dialog.selectedNameFilter());
+    return TypedFileName{dialog.selectedFiles().constFirst().toStdString(), static_cast<std::size_t>(std::max<qsizetype>(type, 0))};
+}
+
+std::optional<std::string> NameOnly(const std::optional<TypedFileName>& file)
+{
+    if (!file)
+        return std::nullopt;
+    return file->name;
 }
 
 }  // namespace
@@ -90,12 +104,18 @@ void QtDialogs::Error(const std::string& text)
 std::optional<std::string> QtDialogs::OpenFileName(const std::string& filter, const std::string& defaultSuffix)
 {
     QFileDialog dialog(QApplication::activeWindow());
-    return RunFileDialog(dialog, QFileDialog::AcceptOpen, filter, defaultSuffix);
+    return NameOnly(RunFileDialog(dialog, QFileDialog::AcceptOpen, {filter}, defaultSuffix));
+}
+
+std::optional<std::string> QtDialogs::SaveFileName(const std::string& filter, const std::string& defaultSuffix)
+{
+    return NameOnly(SaveTypedFileName({filter}, defaultSuffix));
 }
 
 // Qt's save dialog asks before replacing an existing file unless told otherwise.
-std::optional<std::string> QtDialogs::SaveFileName(const std::string& filter, const std::string& defaultSuffix)
+std::optional<TypedFileName> QtDialogs::SaveTypedFileName(const std::vector<std::string>& filters,
+                                                          const std::string& defaultSuffix)
 {
     SaveDialog dialog(QApplication::activeWindow());
-    return RunFileDialog(dialog, QFileDialog::AcceptSave, filter, defaultSuffix);
+    return RunFileDialog(dialog, QFileDialog::AcceptSave, filters, defaultSuffix);
 }

@@ -15,6 +15,8 @@ public:
     void Error(const std::string& text) override;
     std::optional<std::string> OpenFileName(const std::string& filter, const std::string& defaultSuffix) override;
     std::optional<std::string> SaveFileName(const std::string& filter, const std::string& defaultSuffix) override;
+    std::optional<TypedFileName> SaveTypedFileName(const std::vector<std::string>& filters,
+                                                   const std::string& defaultSuffix) override;
 
 private:
     QString title_;

@@ -30,6 +30,7 @@ TForm1::TForm1(Dialogs& dialogs, FormFolders folders, QWidget* parent)
     // Centred by its client area: the frame is not known before the window shows.
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
     LimitEdits();
+    AddListActions();
     BindEvents();
     SetDefaults();
     Run([this] { FormCreate(); });
@@ -94,6 +95,7 @@ void TForm1::BindEvents()
     Bind(Chk_SubAddress_Padding, &QCheckBox::toggled, &TForm1::Chk_SubAddress_PaddingClick);
     Bind(Btn_Preview, &QPushButton::clicked, &TForm1::Btn_PreviewClick);
     Bind(Btn_Copy, &QPushButton::clicked, &TForm1::Btn_CopyClick);
+    Bind(Act_SaveList, &QAction::triggered, &TForm1::Act_SaveListExecute);
     Bind(new ComboChoice(Cmb_StoreNo), &ComboChoice::changed, &TForm1::Cmb_StoreNoChange);
     Bind(Btn_Store, &QPushButton::clicked, &TForm1::Btn_StoreClick);
     Bind(Btn_Retrieve, &QPushButton::clicked, &TForm1::Btn_RetrieveClick);
@@ -125,8 +127,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    // Closing under a running generation would pull the window from under it:
-    // ProcessMessages stops it instead, and the close follows once it has unwound.
+    // Closing under a running generation would pull the window from under it: its
+    // progress report stops it instead, and the close follows once it has unwound.
     if (generations_ > 0) {
         closeRequested_ = true;
         event->ignore();

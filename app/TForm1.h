@@ -52,6 +52,8 @@ public:
     void UpdatePreview(bool Interactive);
     // The whole list onto the clipboard; false when nothing was put there.
     bool CopyToClipboard();
+    // The whole list into a file the user names; false when nothing was saved.
+    bool SaveListToFile();
 
     // setting.dat. Each returns 1, or -1 after its message. Saving reads the screen
     // first, so a start text that is not an integer throws before the file is touched.
@@ -76,6 +78,10 @@ private:
                                                       const SeriesOptions& options)>;
 
     void BindEvents();
+    // The window's actions on the whole list beside its buttons.
+    void AddListActions();
+    // Lines of the list that the last screen read describes.
+    int64_t ListLineCount() const;
     void LimitEdits();
     // Labels are as wide as their caption in the font on hand.
     static void FitToCaption(QLabel* label);
@@ -94,9 +100,6 @@ private:
     // What the check needs of the screen besides Current.
     ScreenFacts CheckedScreen() const;
     void FocusField(SettingField field);
-    // The generator's progress callback: lets pending window messages run; false when
-    // a close waits for the running generations to stop.
-    bool ProcessMessages();
 
     // Handlers.
     void FormCreate();
@@ -116,6 +119,7 @@ private:
     void Chk_SubAddress_PaddingClick();
     void Btn_PreviewClick();
     void Btn_CopyClick();
+    void Act_SaveListExecute();
     void Btn_StoreClick();
     void Btn_RetrieveClick();
     void Cmb_StoreNoChange();
@@ -125,6 +129,7 @@ private:
     // MessageSink.
     void ShowMessage(const std::string& text) override;
 
+    QAction* Act_SaveList = nullptr;  // Ctrl+S and the memo's "ﾌｧｲﾙに保存..."
     Dialogs& dialogs_;
     const FormFolders folders_;
     std::string settingsPath_;

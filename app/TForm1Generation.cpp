@@ -1,13 +1,13 @@
-// Generations under way: the exchange with the user around the generator, and the
+// Generations under way: the exchange with the user around the generator, the
 // window's messages pumped while long lists are built, so every handler, a close
-// included, can run nested inside one.
-#include <QCoreApplication>
+// included, can run nested inside one, and the progress of long work.
 #include <QTimer>
 
 #include <new>
 #include <variant>
 
 #include "Dialogs.h"
+#include "GenerationProgress.h"
 #include "IntegerText.h"
 #include "TForm1.h"
 
@@ -63,13 +63,16 @@ SeriesOutcome TForm1::GenerateWithUser(bool Interactive, const SeriesAttempt& at
 {
     SeriesOptions options;
     options.Interactive = Interactive;
+    // The quiet previews that follow typing are short; the rest is work the user waits for.
+    GenerationProgress progress(this, Interactive);
     for (;;) {
         ReadScreen();
         // A copy of its own: the handlers that run meanwhile replace Current.
         const SERIES_SETTING Local = Current;
         const ScreenFacts screen = CheckedScreen();
-        options.progress = [this, pump = Local.Count > kMessagePumpCount](int64_t, int64_t) {
-            return !pump || ProcessMessages();
+        // Stops when the user cancels, or when a close waits for the running generations.
+        options.progress = [&, pump = Local.Count > kMessagePumpCount](int64_t written, int64_t inAll) {
+            return progress.Report(written, inAll, pump) && !closeRequested_;
         };
         SeriesOutcome outcome = attempt(Local, screen, options);
         if (const auto* failure = std::get_if<CheckFailure>(&outcome)) {
@@ -130,10 +133,4 @@ void TForm1::FocusField(SettingField field)
         Edt_SubAddress_MaxCount->setFocus();
         break;
     }
-}
-
-bool TForm1::ProcessMessages()
-{
-    QCoreApplication::processEvents();
-    return !closeRequested_;
 }

@@ -53,11 +53,15 @@ bool TForm1::CopyToClipboard()
 
 void TForm1::Btn_PreviewClick() { UpdatePreview(true); }
 
+// 64 bits: a count and a sub-address count read from a file may overflow 32.
+int64_t TForm1::ListLineCount() const
+{
+    return Current.SubAdd_Enable ? int64_t{ScrCount} * ScrSubAddCount : ScrCount;
+}
+
 void TForm1::Btn_CopyClick()
 {
     if (!CopyToClipboard())
         return;
-    // 64 bits: a count and a sub-address count read from a file may overflow 32.
-    const int64_t lines = Current.SubAdd_Enable ? int64_t{ScrCount} * ScrSubAddCount : ScrCount;
-    ShowMessage("ﾃﾞｰﾀをｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしました。\n( ｶｳﾝﾄ = " + IntToStr(lines) + " )");
+    ShowMessage("ﾃﾞｰﾀをｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしました。\n( ｶｳﾝﾄ = " + IntToStr(ListLineCount()) + " )");
 }

@@ -97,11 +97,13 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, MessageSink& sin
     return false;
 }
 
+std::string SaveFailureMessage(const std::string& path) { return "ﾌｧｲﾙを開けません。(保存)\n -> " + path; }
+
 int SaveFileBytes(const std::string& path, const std::optional<std::string>& bytes, MessageSink& sink)
 {
     if (bytes && WriteAndReplace(ResolvedTarget(PathFromUtf8(path)), *bytes))
         return 1;
-    sink.ShowMessage("ﾌｧｲﾙを開けません。(保存)\n -> " + path);
+    sink.ShowMessage(SaveFailureMessage(path));
     return -1;
 }
 

@@ -15,6 +15,10 @@ std::filesystem::path PathFromUtf8(const std::string& path);
 // "ﾌｧｲﾙを開けません。(読出し)\n -> " and the path, and returns false.
 bool ReadFileBytes(const std::string& path, std::string& bytes, MessageSink& sink);
 
+// "ﾌｧｲﾙを開けません。(保存)\n -> " and the path: what the user is told when a file
+// cannot be saved.
+std::string SaveFailureMessage(const std::string& path);
+
 // Replaces the file's contents by `bytes` and returns 1. The bytes go to a temporary
 // file in the same folder, which is flushed to the disk and renamed over the old file
 // only when all of it was written, and the folder is flushed after the rename: a full
@@ -22,7 +26,7 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, MessageSink& sin
 // temporary file left by a save that was killed is removed first. An existing file that
 // may not be written is refused, as opening it for writing would be.
 // On any failure, and when there are no bytes (the formatter met a text that code page
-// 932 lacks), shows "ﾌｧｲﾙを開けません。(保存)\n -> " and the path, and returns -1.
+// 932 lacks), shows SaveFailureMessage and returns -1.
 int SaveFileBytes(const std::string& path, const std::optional<std::string>& bytes, MessageSink& sink);
 
 // Copies the file's bytes to `to`, replacing an older copy the way SaveFileBytes replaces

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QAction>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
@@ -318,6 +319,21 @@ TEST_F(PreviewViewTest, ContextMenuOffersCopyAndSelectAll)
     QGuiApplication::clipboard()->clear();
     actions.first->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "ab\r\ncd");
+    delete menu;
+}
+
+TEST_F(PreviewViewTest, ContextMenuEndsWithTheActionsAddedToTheView)
+{
+    QAction save(QStringLiteral("Save"));
+    view.addAction(&save);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), view.viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(view.viewport(), &event);
+    auto* menu = view.findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> entries = menu->actions();
+    ASSERT_EQ(entries.size(), 5);  // Copy, a separator, Select All, a separator, Save
+    EXPECT_TRUE(entries[3]->isSeparator());
+    EXPECT_EQ(entries[4], &save);
     delete menu;
 }
 

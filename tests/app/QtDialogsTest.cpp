@@ -170,6 +170,28 @@ TEST(QtDialogsTest, SaveDialogAddsTheSuffixAsksBeforeReplacingAndWantsAnExisting
     EXPECT_EQ(boxes.size(), 1u);  // Qt's question before replacing
 }
 
+TEST(QtDialogsTest, SaveDialogWithFileTypesOffersThemAllFirstTheFirstAndTellsWhichWasPicked)
+{
+    TempFolder folder;
+    QtDialogs dialogs("クイレット");
+    const std::vector<std::string> filters = {"ﾃｷｽﾄﾌｧｲﾙ Shift-JIS (*.txt)", "ﾃｷｽﾄﾌｧｲﾙ UTF-8 (*.txt)"};
+    std::optional<TypedFileName> chosen;
+    const auto save = [&] { chosen = dialogs.SaveTypedFileName(filters, "txt"); };
+    const auto look = [&](QFileDialog* dialog) {
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog->nameFilters(), (QStringList{QString::fromStdString(filters[0]), QString::fromStdString(filters[1])}));
+        EXPECT_EQ(dialog->selectedNameFilter().toStdString(), filters[0]);
+    };
+    const auto pickUtf8 = [&](QFileDialog* dialog) { dialog->selectNameFilter(QString::fromStdString(filters[1])); };
+
+    WorkFileDialog(save, {look, Choose(folder, "list")});
+    EXPECT_EQ(chosen, (TypedFileName{folder.File("list.txt"), 0}));
+    WorkFileDialog(save, {pickUtf8, Choose(folder, "other")});
+    EXPECT_EQ(chosen, (TypedFileName{folder.File("other.txt"), 1}));
+    WorkFileDialog(save, {[](QFileDialog* dialog) { dialog->reject(); }});
+    EXPECT_EQ(chosen, std::nullopt);
+}
+
 TEST(QtDialogsTest, OpenDialogTakesANameWithoutAFileAndCancelGivesNothing)
 {
     TempFolder folder;

@@ -73,3 +73,20 @@ std::optional<std::string> ScriptedDialogs::SaveFileName(const std::string& filt
 {
     return FileName({Box::SaveFile, filter, defaultSuffix});
 }
+
+std::optional<TypedFileName> ScriptedDialogs::SaveTypedFileName(const std::vector<std::string>& filters,
+                                                                const std::string& defaultSuffix)
+{
+    std::string joined;
+    for (const std::string& filter : filters)
+        joined += (joined.empty() ? "" : ";;") + filter;
+    std::optional<std::string> name = FileName({Box::SaveFile, joined, defaultSuffix});
+    std::size_t type = 0;
+    if (!fileTypes.empty()) {
+        type = fileTypes.front();
+        fileTypes.pop_front();
+    }
+    if (!name)
+        return std::nullopt;
+    return TypedFileName{*std::move(name), type};
+}

@@ -13,7 +13,7 @@
 struct Box {
     enum Kind { Notice, OkCancel, YesNoCancel, Error, OpenFile, SaveFile };
     Kind kind;
-    std::string text;     // a file dialog's filter
+    std::string text;     // a file dialog's filters, ";;" between them
     std::string caption;  // empty for the boxes captioned with the application title; a file dialog's default suffix
 
     bool operator==(const Box&) const = default;
@@ -31,11 +31,15 @@ public:
     void Error(const std::string& text) override;
     std::optional<std::string> OpenFileName(const std::string& filter, const std::string& defaultSuffix) override;
     std::optional<std::string> SaveFileName(const std::string& filter, const std::string& defaultSuffix) override;
+    std::optional<TypedFileName> SaveTypedFileName(const std::vector<std::string>& filters,
+                                                   const std::string& defaultSuffix) override;
 
     std::vector<Box> shown;
     std::deque<BoxAnswer> answers;
     // What each file dialog gives, in turn; nothing is the user's Cancel.
     std::deque<std::optional<std::string>> fileNames;
+    // The file type each dialog offering several gives, in turn; none left: the first type.
+    std::deque<std::size_t> fileTypes;
     // Runs while each box is up, for what a test wants to look at then.
     std::function<void(const Box&)> whileShown;
 

@@ -4,6 +4,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+#include <utility>
+
 #include "FormFixture.h"
 
 namespace {
@@ -53,6 +56,22 @@ TEST_F(WindowTest, HandlersRunInsideALongGeneration)
     Click("Btn_Preview");
     EXPECT_EQ(form->height(), 409);
     EXPECT_EQ(Memo()->lineCount(), 99999 * 100);
+}
+
+TEST_F(WindowTest, OnlyListsOfMoreThan50000ValuesLetOtherHandlersRunInsideThem)
+{
+    // Two million lines: long enough for the generator to report, short of the progress dialog.
+    Write("Edt_SubAddress_MaxCount", "40");
+    Control<QCheckBox>("Chk_SubAddress_Enable")->setChecked(true);
+    for (const auto& [count, nested] : {std::pair{"50000", false}, std::pair{"50001", true}}) {
+        Write("Edt_DataCount", count);
+        std::optional<int64_t> memoLinesThen;
+        QTimer::singleShot(0, form.get(), [&] { memoLinesThen = Memo()->lineCount(); });
+        Click("Btn_Preview");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return memoLinesThen.has_value(); }));
+        // Run inside the preview, the handler still saw the quiet preview before it.
+        EXPECT_EQ(*memoLinesThen != Memo()->lineCount(), nested) << count;
+    }
 }
 
 TEST_F(WindowTest, ClosingDuringALongGenerationStopsItAndThenCloses)

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QProgressDialog>
+
+#include <cstdint>
+#include <memory>
+
+class QWidget;
+
+// What the window does while the generator writes a list. Long series have always let
+// the window's messages run meanwhile; work the user waits for (a copy, a full preview,
+// a save) that takes longer than about half a second also shows a progress dialog with
+// the share done and a cancel button, modal to the window, for as long as this lives.
+class GenerationProgress {
+public:
+    // Shown this long after the generator first reports.
+    static constexpr int kShowAfterMs = 500;
+
+    GenerationProgress(QWidget* window, bool showDialog);
+    ~GenerationProgress();
+    GenerationProgress(const GenerationProgress&) = delete;
+    GenerationProgress& operator=(const GenerationProgress&) = delete;
+
+    // The generator's report: `written` of `inAll` values. Lets the window's messages
+    // run when `pumpMessages` is set or the dialog is up. False once the user cancelled.
+    bool Report(int64_t written, int64_t inAll, bool pumpMessages);
+
+private:
+    void ShowDialog();
+
+    QWidget* window_;
+    bool showDialog_;
+    QElapsedTimer clock_;
+    // Owned here; a guard, as the window that parents it might go first.
+    QPointer<QProgressDialog> dialog_;
+};

@@ -1,0 +1,165 @@
+// The progress dialog of long work: when it shows, what it says, its cancel, and a
+// close while it is up.
+#include <QApplication>
+#include <QClipboard>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+#include "FormFixture.h"
+
+namespace {
+
+// What the progress dialog showed when it came up.
+struct Seen {
+    QString label, cancel, title;
+    Qt::WindowModality modality = Qt::NonModal;
+    QWidget* parent = nullptr;
+    int value = -1, maximum = -1;
+};
+
+// Counts the progress dialogs that come up while it lives.
+class ShownDialogs : public QObject {
+public:
+    ShownDialogs() { qApp->installEventFilter(this); }
+    ~ShownDialogs() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QProgressDialog*>(watched))
+            ++count;
+        return false;
+    }
+};
+
+class ProgressTest : public FormTest {
+protected:
+    // The largest list the screen allows, about 1.2 GB: far more than half a second's work.
+    void AskForTheLargestList()
+    {
+        Write("Edt_DataCount", "99999");
+        Write("Edt_SubAddress_MaxCount", "999");
+        Control<QCheckBox>("Chk_SubAddress_Enable")->setChecked(true);
+    }
+
+    // Once the progress dialog is up, notes what it shows and runs `act` on it.
+    void WhenTheDialogIsUp(std::function<void(QProgressDialog*)> act)
+    {
+        QObject::connect(&poll_, &QTimer::timeout, [this, act = std::move(act)] {
+            auto* dialog = form->findChild<QProgressDialog*>();
+            if (!dialog || !dialog->isVisible() || dialog->value() <= 0)
+                return;
+            poll_.stop();
+            const auto* button = dialog->findChild<QPushButton*>();
+            seen = {dialog->labelText(), button ? button->text() : QString(), dialog->windowTitle(),
+                    dialog->windowModality(), dialog->parentWidget(), dialog->value(), dialog->maximum()};
+            act(dialog);
+        });
+        poll_.start(10);
+    }
+
+    static void PressCancel(QProgressDialog* dialog)
+    {
+        QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+    }
+
+    void ExpectTheDialogAsSeen()
+    {
+        EXPECT_EQ(seen.label, "連番を作成しています...");
+        EXPECT_EQ(seen.cancel, "ｷｬﾝｾﾙ");
+        EXPECT_EQ(seen.title, "クイレット");
+        EXPECT_EQ(seen.modality, Qt::WindowModal);
+        EXPECT_EQ(seen.parent, form.get());
+        EXPECT_GT(seen.value, 0);
+        EXPECT_LT(seen.value, seen.maximum);
+        EXPECT_EQ(form->findChild<QProgressDialog*>(), nullptr);  // gone with the work
+    }
+
+    Seen seen;
+
+private:
+    QTimer poll_;
+};
+
+TEST_F(ProgressTest, ALongCopyShowsItsShareDoneAndItsCancelLeavesTheClipboard)
+{
+    QGuiApplication::clipboard()->setText("kept");
+    AskForTheLargestList();
+    WhenTheDialogIsUp(PressCancel);
+    Click("Btn_Copy");
+
+    ExpectTheDialogAsSeen();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    // The window goes on as before.
+    Write("Edt_DataCount", "2");
+    Control<QCheckBox>("Chk_SubAddress_Enable")->setChecked(false);
+    Click("Btn_Copy");
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), Lines({"D0", "D1"}));
+}
+
+TEST_F(ProgressTest, ACancelledFullPreviewKeepsWhatTheMemoShowed)
+{
+    AskForTheLargestList();
+    const std::string memo = Memo()->contents();
+    WhenTheDialogIsUp([](QProgressDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    Click("Btn_Preview");
+
+    ExpectTheDialogAsSeen();
+    EXPECT_EQ(Memo()->contents(), memo);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(ProgressTest, ACancelledSaveLeavesTheFileAsItWas)
+{
+    const std::string path = folder.File("list.txt");
+    WriteFile(path, "kept");
+    AskForTheLargestList();
+    dialogs.fileNames = {path};
+    WhenTheDialogIsUp(PressCancel);
+    QTest::keyClick(Edit("Edt_Prefix"), Qt::Key_S, Qt::ControlModifier);
+
+    ExpectTheDialogAsSeen();
+    EXPECT_EQ(FileContents(path), "kept");
+    EXPECT_EQ(dialogs.shown.size(), 1u);  // the save dialog, no notice of a save
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        EXPECT_EQ(entry.path().filename().string().find(".kuiretto-"), std::string::npos);
+}
+
+TEST_F(ProgressTest, ShortWorkShowsNoDialog)
+{
+    ShownDialogs shown;
+    // More than 50000 values let the window's messages run, but finish long before half a second.
+    Write("Edt_DataCount", "60000");
+    Click("Btn_Preview");
+    Click("Btn_Copy");
+    EXPECT_EQ(Memo()->lineCount(), 60000);
+    EXPECT_EQ(shown.count, 0);
+
+    AskForTheLargestList();
+    WhenTheDialogIsUp(PressCancel);
+    Click("Btn_Copy");
+    EXPECT_EQ(shown.count, 1);  // and the watch sees one when there is one
+}
+
+TEST_F(ProgressTest, ClosingTheWindowWhileTheDialogIsUpStopsTheWorkThenClosesAndSaves)
+{
+    AskForTheLargestList();
+    const std::string memo = Memo()->contents();
+    WhenTheDialogIsUp([this](QProgressDialog*) { form->close(); });
+    Click("Btn_Preview");
+
+    EXPECT_EQ(Memo()->contents(), memo);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); }));
+    EXPECT_NE(FileContents(folders.ProgramDir + "setting.dat").find("Count: 99999\r\n"), std::string::npos);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+}  // namespace
