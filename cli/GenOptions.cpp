@@ -119,8 +119,11 @@ void AddGenOptions(CLI::App& app, GenOptions& options)
     AddDecimalOption(app, "--repeat", options.repeat,
                      "Write every line N times in a row, each sub-address line on its own", 1, kInt32Max)
         ->default_str("1");
-    app.add_option("--eol", options.lfLineEnds, "Line end: CR LF or LF alone")
-        ->transform(CLI::CheckedTransformer(std::map<std::string, bool>{{"crlf", false}, {"lf", true}}).description(""))
+    // Only the two names: a transformer would take its values ("0", "1") as well.
+    app.add_option_function<std::string>(
+           "--eol", [&options](const std::string& name) { options.lfLineEnds = name == "lf"; },
+           "Line end: CR LF or LF alone")
+        ->check(CLI::IsMember(std::vector<std::string>{"crlf", "lf"}).description(""))
         ->type_name("crlf|lf")
         ->default_str("crlf");
     app.add_option("--join", options.join,
