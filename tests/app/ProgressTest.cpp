@@ -102,7 +102,7 @@ TEST_F(ProgressTest, ALongCopyShowsItsShareDoneAndItsCancelLeavesTheClipboard)
     Write("Edt_DataCount", "2");
     Control<QCheckBox>("Chk_SubAddress_Enable")->setChecked(false);
     Click("Btn_Copy");
-    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), Lines({"D0", "D1"}));
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), CopiedLines({"D0", "D1"}));
 }
 
 TEST_F(ProgressTest, ACancelledFullPreviewKeepsWhatTheMemoShowed)
