@@ -56,8 +56,8 @@ std::optional<TypedFileName> RunFileDialog(QFileDialog& dialog, QFileDialog::Acc
     dialog.setDefaultSuffix(ToQString(defaultSuffix));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    const qsizetype type = names.indexOf(dialog.selectedNameFilter());
-    return TypedFileName{dialog.selectedFiles().constFirst().toStdString(), static_cast<std::size_t>(std::max<qsizetype>(type, 0))};
+    const qsizetype type = std::max<qsizetype>(names.indexOf(dialog.selectedNameFilter()), 0);
+    return TypedFileName{dialog.selectedFiles().constFirst().toStdString(), static_cast<std::size_t>(type)};
 }
 
 std::optional<std::string> NameOnly(const std::optional<TypedFileName>& file)
