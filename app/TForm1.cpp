@@ -12,11 +12,12 @@
 #include "Dialogs.h"
 #include "EditText.h"
 #include "HandlerGuard.h"
+#include "ui_TForm1.h"
 
 TForm1::TForm1(Dialogs& dialogs, FormFolders folders, QWidget* parent)
-    : QWidget(parent), dialogs_(dialogs), folders_(std::move(folders))
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), dialogs_(dialogs), folders_(std::move(folders))
 {
-    setupUi(this);
+    ui->setupUi(this);
     ensurePolished();  // the style sheet's font, which the labels are measured in
     for (QLabel* label : findChildren<QLabel*>())
         FitToCaption(label);
@@ -41,24 +42,25 @@ TForm1::~TForm1() = default;
 void TForm1::LimitEdits()
 {
     constexpr int kNoLimit = 32767;  // QLineEdit's own default
-    for (QLineEdit* edit : {Edt_StartNo, Edt_DataCount, Edt_Increment, Edt_Digits, Edt_Prefix, Edt_Suffix,
-                            Edt_SubAddress_Delimiter, Edt_SubAddress_MaxCount}) {
+    for (QLineEdit* edit : {ui->Edt_StartNo, ui->Edt_DataCount, ui->Edt_Increment, ui->Edt_Digits, ui->Edt_Prefix,
+                            ui->Edt_Suffix, ui->Edt_SubAddress_Delimiter, ui->Edt_SubAddress_MaxCount}) {
         // QLineEdit would cut program writes down to its maximum length; the
         // validator limits only what the user types or pastes.
         const int maxBytes = edit->maxLength() == kNoLimit ? 0 : edit->maxLength();
         edit->setMaxLength(kNoLimit);
-        const bool savedAsOneWord = edit == Edt_Prefix || edit == Edt_Suffix || edit == Edt_SubAddress_Delimiter;
+        const bool savedAsOneWord =
+            edit == ui->Edt_Prefix || edit == ui->Edt_Suffix || edit == ui->Edt_SubAddress_Delimiter;
         using Blanks = EditTextValidator::Blanks;
         edit->setValidator(
             new EditTextValidator(maxBytes, savedAsOneWord ? Blanks::OnlyAtTheEnds : Blanks::Anywhere, edit));
         edit->installEventFilter(this);
     }
     const std::pair<QLineEdit*, void (TForm1::*)(int&)> filtered[] = {
-        {Edt_StartNo, &TForm1::Edt_StartNoKeyPress},
-        {Edt_DataCount, &TForm1::Edt_CountDigitsKeyPress},
-        {Edt_Digits, &TForm1::Edt_CountDigitsKeyPress},
-        {Edt_SubAddress_MaxCount, &TForm1::Edt_CountDigitsKeyPress},
-        {Edt_Increment, &TForm1::Edt_IncrementKeyPress},
+        {ui->Edt_StartNo, &TForm1::Edt_StartNoKeyPress},
+        {ui->Edt_DataCount, &TForm1::Edt_CountDigitsKeyPress},
+        {ui->Edt_Digits, &TForm1::Edt_CountDigitsKeyPress},
+        {ui->Edt_SubAddress_MaxCount, &TForm1::Edt_CountDigitsKeyPress},
+        {ui->Edt_Increment, &TForm1::Edt_IncrementKeyPress},
     };
     for (const auto& [edit, handler] : filtered) {
         keyPressHandlers_[edit] = handler;
@@ -82,27 +84,27 @@ void TForm1::Bind(Sender* sender, Signal signal, void (TForm1::*handler)())
 
 void TForm1::BindEvents()
 {
-    Bind(Edt_StartNo, &QLineEdit::textChanged, &TForm1::Edt_StartNoChange);
-    Bind(new ComboChoice(Cmb_DataType), &ComboChoice::changed, &TForm1::Cmb_DataTypeChange);
-    Bind(Edt_Increment, &QLineEdit::textChanged, &TForm1::Edt_TextChange);
-    Bind(Edt_Digits, &QLineEdit::textChanged, &TForm1::Edt_TextChange);
-    Bind(new ComboChoice(Cmb_Padding), &ComboChoice::changed, &TForm1::Cmb_PaddingChange);
-    Bind(Edt_Prefix, &QLineEdit::textChanged, &TForm1::Edt_TextChange);
-    Bind(Chk_Prefix, &QCheckBox::toggled, &TForm1::Chk_PrefixSuffixClick);
-    Bind(Edt_Suffix, &QLineEdit::textChanged, &TForm1::Edt_TextChange);
-    Bind(Chk_Suffix, &QCheckBox::toggled, &TForm1::Chk_PrefixSuffixClick);
-    Bind(Chk_SubAddress_Enable, &QCheckBox::toggled, &TForm1::Chk_SubAddress_EnableClick);
-    Bind(Chk_SubAddress_Padding, &QCheckBox::toggled, &TForm1::Chk_SubAddress_PaddingClick);
-    Bind(Btn_Preview, &QPushButton::clicked, &TForm1::Btn_PreviewClick);
-    Bind(Btn_Copy, &QPushButton::clicked, &TForm1::Btn_CopyClick);
+    Bind(ui->Edt_StartNo, &QLineEdit::textChanged, &TForm1::Edt_StartNoChange);
+    Bind(new ComboChoice(ui->Cmb_DataType), &ComboChoice::changed, &TForm1::Cmb_DataTypeChange);
+    Bind(ui->Edt_Increment, &QLineEdit::textChanged, &TForm1::Edt_TextChange);
+    Bind(ui->Edt_Digits, &QLineEdit::textChanged, &TForm1::Edt_TextChange);
+    Bind(new ComboChoice(ui->Cmb_Padding), &ComboChoice::changed, &TForm1::Cmb_PaddingChange);
+    Bind(ui->Edt_Prefix, &QLineEdit::textChanged, &TForm1::Edt_TextChange);
+    Bind(ui->Chk_Prefix, &QCheckBox::toggled, &TForm1::Chk_PrefixSuffixClick);
+    Bind(ui->Edt_Suffix, &QLineEdit::textChanged, &TForm1::Edt_TextChange);
+    Bind(ui->Chk_Suffix, &QCheckBox::toggled, &TForm1::Chk_PrefixSuffixClick);
+    Bind(ui->Chk_SubAddress_Enable, &QCheckBox::toggled, &TForm1::Chk_SubAddress_EnableClick);
+    Bind(ui->Chk_SubAddress_Padding, &QCheckBox::toggled, &TForm1::Chk_SubAddress_PaddingClick);
+    Bind(ui->Btn_Preview, &QPushButton::clicked, &TForm1::Btn_PreviewClick);
+    Bind(ui->Btn_Copy, &QPushButton::clicked, &TForm1::Btn_CopyClick);
     Bind(Act_SaveList, &QAction::triggered, &TForm1::Act_SaveListExecute);
-    Bind(new ComboChoice(Cmb_StoreNo), &ComboChoice::changed, &TForm1::Cmb_StoreNoChange);
-    Bind(Btn_Store, &QPushButton::clicked, &TForm1::Btn_StoreClick);
-    Bind(Btn_Retrieve, &QPushButton::clicked, &TForm1::Btn_RetrieveClick);
-    Bind(Btn_Save, &QPushButton::clicked, &TForm1::Btn_SaveClick);
-    Bind(Btn_Load, &QPushButton::clicked, &TForm1::Btn_LoadClick);
-    Bind(Btn_Exit, &QPushButton::clicked, &TForm1::Btn_ExitClick);
-    Bind(Btn_Expand, &QPushButton::clicked, &TForm1::Btn_ExpandClick);
+    Bind(new ComboChoice(ui->Cmb_StoreNo), &ComboChoice::changed, &TForm1::Cmb_StoreNoChange);
+    Bind(ui->Btn_Store, &QPushButton::clicked, &TForm1::Btn_StoreClick);
+    Bind(ui->Btn_Retrieve, &QPushButton::clicked, &TForm1::Btn_RetrieveClick);
+    Bind(ui->Btn_Save, &QPushButton::clicked, &TForm1::Btn_SaveClick);
+    Bind(ui->Btn_Load, &QPushButton::clicked, &TForm1::Btn_LoadClick);
+    Bind(ui->Btn_Exit, &QPushButton::clicked, &TForm1::Btn_ExitClick);
+    Bind(ui->Btn_Expand, &QPushButton::clicked, &TForm1::Btn_ExpandClick);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
@@ -147,7 +149,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 void TForm1::resizeEvent(QResizeEvent* event)
 {
     // The bottom bar keeps to the bottom edge.
-    Pnl_BottomBar->setGeometry(0, height() - Pnl_BottomBar->height(), width(), Pnl_BottomBar->height());
+    ui->Pnl_BottomBar->setGeometry(0, height() - ui->Pnl_BottomBar->height(), width(), ui->Pnl_BottomBar->height());
     QWidget::resizeEvent(event);
 }
 
@@ -169,7 +171,7 @@ void TForm1::FormCreate()
     ApplyDigitsState();
     ApplySubAddressState();
     UpdatePreview(false);
-    ShowSlotSummary(StoreIndex);
+    ShowSlotSummary(values_.StoreIndex);
 }
 
 void TForm1::Btn_ExitClick() { close(); }
@@ -177,6 +179,6 @@ void TForm1::Btn_ExitClick() { close(); }
 void TForm1::Btn_ExpandClick()
 {
     Expanded = !Expanded;
-    Btn_Expand->setText(Expanded ? QStringLiteral("▲") : QStringLiteral("▼"));
+    ui->Btn_Expand->setText(Expanded ? QStringLiteral("▲") : QStringLiteral("▼"));
     setFixedHeight(Expanded ? expandedHeight_ : collapsedHeight_);
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,15 +14,18 @@
 #include "SeriesSetting.h"
 #include "SettingsLocation.h"
 #include "SlotFile.h"
-#include "ui_TForm1.h"
 
 class Dialogs;
+class QAction;
+class QLabel;
+namespace Ui {
+class TForm1;
+}
 
-// The main window. Every control of the layout is a member under its own name
-// (from Ui::TForm1), the screen values are members under theirs (from
-// SCREEN_VALUES), and the form is the settings files' message sink. Every handler
-// runs through RunHandler, so no exception reaches Qt.
-class TForm1 : public QWidget, private Ui::TForm1, private SCREEN_VALUES, private MessageSink {
+// The main window. The controls of the layout are reached under their own names
+// through `ui`, the screen values through `values_`. Every handler runs through
+// RunHandler, so no exception reaches Qt.
+class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
@@ -32,7 +36,7 @@ public:
     SERIES_SETTING Current;
     SlotArray Slots;
 
-    const SCREEN_VALUES& ScreenValues() const { return *this; }
+    const SCREEN_VALUES& ScreenValues() const { return values_; }
 
     // Controls to screen values to Current; throws EConvertError on a decimal start
     // text that is not an integer, keeping the values read before it.
@@ -126,10 +130,24 @@ private:
     void Btn_SaveClick();
     void Btn_LoadClick();
 
-    // MessageSink.
-    void ShowMessage(const std::string& text) override;
+    // A plain notice through the dialogs.
+    void ShowMessage(const std::string& text);
 
     QAction* Act_SaveList = nullptr;  // Ctrl+S and the memo's "ﾌｧｲﾙに保存..."
+
+    // The settings files' messages, shown as notices.
+    class NoticeSink final : public MessageSink {
+    public:
+        explicit NoticeSink(TForm1& form) : form_(form) {}
+        void ShowMessage(const std::string& text) override { form_.ShowMessage(text); }
+
+    private:
+        TForm1& form_;
+    };
+
+    std::unique_ptr<Ui::TForm1> ui;
+    SCREEN_VALUES values_;
+    NoticeSink notices_{*this};
     Dialogs& dialogs_;
     const FormFolders folders_;
     std::string settingsPath_;

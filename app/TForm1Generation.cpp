@@ -10,6 +10,7 @@
 #include "GenerationProgress.h"
 #include "IntegerText.h"
 #include "TForm1.h"
+#include "ui_TForm1.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ SeriesOutcome TForm1::GenerateWithUser(bool Interactive, const SeriesAttempt& at
         switch (dialogs_.AskYesNoCancel(WidthQuestion(*width), "桁数補正確認")) {
         case BoxAnswer::Yes:
             // The edit's change handling runs at once: a quiet preview with the new count.
-            Edt_Digits->setText(QString::fromStdString(IntToStr(width->longest)));
+            ui->Edt_Digits->setText(QString::fromStdString(IntToStr(width->longest)));
             ReadScreen();
             break;  // and round again with the screen as it now is
         case BoxAnswer::Cancel:
@@ -104,11 +105,11 @@ SeriesOutcome TForm1::GenerateWithUser(bool Interactive, const SeriesAttempt& at
 ScreenFacts TForm1::CheckedScreen() const
 {
     ScreenFacts screen;
-    screen.incrementEmpty = Edt_Increment->text().isEmpty();
-    screen.subAddressCountEmpty = Edt_SubAddress_MaxCount->text().isEmpty();
-    screen.padding = ScrPadding;
-    screen.digits = ScrDigits;
-    screen.subAddressOn = ScrSubAddOn;
+    screen.incrementEmpty = ui->Edt_Increment->text().isEmpty();
+    screen.subAddressCountEmpty = ui->Edt_SubAddress_MaxCount->text().isEmpty();
+    screen.padding = values_.ScrPadding;
+    screen.digits = values_.ScrDigits;
+    screen.subAddressOn = values_.ScrSubAddOn;
     return screen;
 }
 
@@ -118,19 +119,19 @@ void TForm1::FocusField(SettingField field)
 {
     switch (field) {
     case SettingField::StartNo:
-        Edt_StartNo->setFocus();
+        ui->Edt_StartNo->setFocus();
         break;
     case SettingField::DataCount:
-        Edt_DataCount->setFocus();
+        ui->Edt_DataCount->setFocus();
         break;
     case SettingField::Increment:
-        Edt_Increment->setFocus();
+        ui->Edt_Increment->setFocus();
         break;
     case SettingField::Digits:
-        Edt_Digits->setFocus();
+        ui->Edt_Digits->setFocus();
         break;
     case SettingField::SubAddressMaxCount:
-        Edt_SubAddress_MaxCount->setFocus();
+        ui->Edt_SubAddress_MaxCount->setFocus();
         break;
     }
 }

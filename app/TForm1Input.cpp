@@ -4,6 +4,7 @@
 #include "EditText.h"
 #include "IntegerText.h"
 #include "TForm1.h"
+#include "ui_TForm1.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ bool IsDigit(int key) { return key >= '0' && key <= '9'; }
 
 void TForm1::Edt_StartNoKeyPress(int& Key)
 {
-    const bool wasEmpty = Edt_StartNo->text().isEmpty();
-    const std::optional<Radix> radix = RadixOf(Cmb_DataType->currentIndex());
+    const bool wasEmpty = ui->Edt_StartNo->text().isEmpty();
+    const std::optional<Radix> radix = RadixOf(ui->Cmb_DataType->currentIndex());
     const bool passes = (radix != Radix::Octal && IsDigit(Key)) ||
                         (radix == Radix::Octal && Key >= '0' && Key <= '7') ||
                         (radix == Radix::Hexadecimal && ((Key >= 'A' && Key <= 'F') || (Key >= 'a' && Key <= 'f'))) ||
@@ -55,18 +56,18 @@ void TForm1::Edt_StartNoChange()
 {
     if (Updating)
         return;
-    const auto length = static_cast<int32_t>(Cp932Text(Edt_StartNo->text()).size());
-    const std::string digits = Edt_Digits->text().toStdString();
+    const auto length = static_cast<int32_t>(Cp932Text(ui->Edt_StartNo->text()).size());
+    const std::string digits = ui->Edt_Digits->text().toStdString();
     if ((digits.empty() ? 0 : StrToInt(digits)) >= length)
         return;
     // The write runs Edt_TextChange: the screen is read and the preview refreshed.
-    Edt_Digits->setText(QString::fromStdString(IntToStr(length)));
-    ScrDigits = length;
+    ui->Edt_Digits->setText(QString::fromStdString(IntToStr(length)));
+    values_.ScrDigits = length;
 }
 
 void TForm1::Cmb_DataTypeChange()
 {
-    Edt_StartNo->setText(QStringLiteral("0"));
+    ui->Edt_StartNo->setText(QStringLiteral("0"));
     UpdatePreview(true);
 }
 

@@ -7,10 +7,10 @@
 int TForm1::SaveLastSettings(const std::string& path)
 {
     ReadScreen();
-    return ::SaveLastSettings(path, *this, *this);
+    return ::SaveLastSettings(path, values_, notices_);
 }
 
-int TForm1::ReadLastSettings(const std::string& path) { return ::ReadLastSettings(path, *this, *this); }
+int TForm1::ReadLastSettings(const std::string& path) { return ::ReadLastSettings(path, values_, notices_); }
 
 int TForm1::LoadLastSettings()
 {
@@ -22,7 +22,7 @@ int TForm1::LoadLastSettings()
     }
     // The defaults replace the file: a copy keeps the user's values.
     if (isFile)
-        KeepUnreadableLastSettings(settingsPath_, *this);
+        KeepUnreadableLastSettings(settingsPath_, notices_);
     SetDefaults();
     return SaveLastSettings(settingsPath_) == 1 ? 1 : -1;
 }

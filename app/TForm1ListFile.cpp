@@ -13,6 +13,7 @@
 #include "ListTextCp932.h"
 #include "TForm1.h"
 #include "WaitCursor.h"
+#include "ui_TForm1.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void TForm1::AddListActions()
     Act_SaveList->setShortcut(QKeySequence::Save);
     Act_SaveList->setShortcutContext(Qt::WindowShortcut);
     addAction(Act_SaveList);
-    Memo1->addAction(Act_SaveList);
+    ui->Memo1->addAction(Act_SaveList);
 }
 
 bool TForm1::SaveListToFile()

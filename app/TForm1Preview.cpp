@@ -8,6 +8,7 @@
 #include "SeriesGenerator.h"
 #include "TForm1.h"
 #include "WaitCursor.h"
+#include "ui_TForm1.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ void TForm1::UpdatePreview(bool Interactive)
     // A cancelled width question and a list without lines leave the memo empty.
     if (std::holds_alternative<CheckFailure>(*outcome))
         Text = kCheckFailedText;
-    Memo1->setContents(std::move(Text));
-    Memo1->selectFirstLine();
+    ui->Memo1->setContents(std::move(Text));
+    ui->Memo1->selectFirstLine();
 }
 
 bool TForm1::CopyToClipboard()
@@ -56,7 +57,7 @@ void TForm1::Btn_PreviewClick() { UpdatePreview(true); }
 // 64 bits: a count and a sub-address count read from a file may overflow 32.
 int64_t TForm1::ListLineCount() const
 {
-    return Current.SubAdd_Enable ? int64_t{ScrCount} * ScrSubAddCount : ScrCount;
+    return Current.SubAdd_Enable ? int64_t{values_.ScrCount} * values_.ScrSubAddCount : values_.ScrCount;
 }
 
 void TForm1::Btn_CopyClick()

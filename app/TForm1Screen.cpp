@@ -9,6 +9,7 @@
 #include "IntegerText.h"
 #include "NumberText.h"
 #include "TForm1.h"
+#include "ui_TForm1.h"
 
 namespace {
 
@@ -40,88 +41,88 @@ void ShowSwitchedEdit(QLineEdit* edit, bool on)
 
 void TForm1::ReadScreen()
 {
-    StoreIndex = Cmb_StoreNo->currentIndex();
-    ScrRadix = Cmb_DataType->currentIndex();
+    values_.StoreIndex = ui->Cmb_StoreNo->currentIndex();
+    values_.ScrRadix = ui->Cmb_DataType->currentIndex();
     // Octal and hexadecimal digits are weighed by their place among the code page 932
     // bytes, whatever else was pasted between them.
-    const QString start = Edt_StartNo->text();
-    ScrStartNo = ReadStartText(start.toStdString(), Cp932Text(start), ScrRadix, ScrStartNo);
-    ScrCount = StrToIntDef(TextOf(Edt_DataCount), 0);
-    ScrIncrement = StrToIntDef(TextOf(Edt_Increment), 0);
-    ScrDigits = StrToIntDef(TextOf(Edt_Digits), 0);
-    ScrPrefixOn = Chk_Prefix->isChecked();
-    ScrSuffixOn = Chk_Suffix->isChecked();
-    ScrPrefix = TextOf(Edt_Prefix);
-    ScrSuffix = TextOf(Edt_Suffix);
-    ScrSubAddOn = Chk_SubAddress_Enable->isChecked();
-    ScrSubAddPadding = Chk_SubAddress_Padding->isChecked();
-    ScrSubAddDelimiter = TextOf(Edt_SubAddress_Delimiter);
-    ScrSubAddCount = StrToIntDef(TextOf(Edt_SubAddress_MaxCount), 0);
-    ScrPadding = Cmb_Padding->currentIndex();
-    Current = SettingFromScreen(*this);
+    const QString start = ui->Edt_StartNo->text();
+    values_.ScrStartNo = ReadStartText(start.toStdString(), Cp932Text(start), values_.ScrRadix, values_.ScrStartNo);
+    values_.ScrCount = StrToIntDef(TextOf(ui->Edt_DataCount), 0);
+    values_.ScrIncrement = StrToIntDef(TextOf(ui->Edt_Increment), 0);
+    values_.ScrDigits = StrToIntDef(TextOf(ui->Edt_Digits), 0);
+    values_.ScrPrefixOn = ui->Chk_Prefix->isChecked();
+    values_.ScrSuffixOn = ui->Chk_Suffix->isChecked();
+    values_.ScrPrefix = TextOf(ui->Edt_Prefix);
+    values_.ScrSuffix = TextOf(ui->Edt_Suffix);
+    values_.ScrSubAddOn = ui->Chk_SubAddress_Enable->isChecked();
+    values_.ScrSubAddPadding = ui->Chk_SubAddress_Padding->isChecked();
+    values_.ScrSubAddDelimiter = TextOf(ui->Edt_SubAddress_Delimiter);
+    values_.ScrSubAddCount = StrToIntDef(TextOf(ui->Edt_SubAddress_MaxCount), 0);
+    values_.ScrPadding = ui->Cmb_Padding->currentIndex();
+    Current = SettingFromScreen(values_);
 }
 
 void TForm1::WriteScreen()
 {
     const QScopedValueRollback<bool> writing(Updating, true);
-    Cmb_DataType->setCurrentIndex(ScrRadix);
-    const std::optional<Radix> radix = RadixOf(ScrRadix);
+    ui->Cmb_DataType->setCurrentIndex(values_.ScrRadix);
+    const std::optional<Radix> radix = RadixOf(values_.ScrRadix);
     if (radix == Radix::Octal)
-        SetTextOf(Edt_StartNo, OctalText(ScrStartNo));
+        SetTextOf(ui->Edt_StartNo, OctalText(values_.ScrStartNo));
     else if (radix == Radix::Decimal)
-        SetTextOf(Edt_StartNo, IntToStr(ScrStartNo));
+        SetTextOf(ui->Edt_StartNo, IntToStr(values_.ScrStartNo));
     else if (radix == Radix::Hexadecimal)
-        SetTextOf(Edt_StartNo, IntToHex(ScrStartNo, 1));
-    SetTextOf(Edt_DataCount, IntToStr(ScrCount));
-    SetTextOf(Edt_Increment, IntToStr(ScrIncrement));
-    Chk_Prefix->setChecked(ScrPrefixOn);
-    SetTextOf(Edt_Prefix, ScrPrefix);
-    Chk_Suffix->setChecked(ScrSuffixOn);
-    SetTextOf(Edt_Suffix, ScrSuffix);
-    Cmb_Padding->setCurrentIndex(ScrPadding);
-    SetTextOf(Edt_Digits, IntToStr(ScrDigits));
-    Chk_SubAddress_Enable->setChecked(ScrSubAddOn);
-    Chk_SubAddress_Padding->setChecked(ScrSubAddPadding);
-    SetTextOf(Edt_SubAddress_Delimiter, ScrSubAddDelimiter);
-    SetTextOf(Edt_SubAddress_MaxCount, IntToStr(ScrSubAddCount));
+        SetTextOf(ui->Edt_StartNo, IntToHex(values_.ScrStartNo, 1));
+    SetTextOf(ui->Edt_DataCount, IntToStr(values_.ScrCount));
+    SetTextOf(ui->Edt_Increment, IntToStr(values_.ScrIncrement));
+    ui->Chk_Prefix->setChecked(values_.ScrPrefixOn);
+    SetTextOf(ui->Edt_Prefix, values_.ScrPrefix);
+    ui->Chk_Suffix->setChecked(values_.ScrSuffixOn);
+    SetTextOf(ui->Edt_Suffix, values_.ScrSuffix);
+    ui->Cmb_Padding->setCurrentIndex(values_.ScrPadding);
+    SetTextOf(ui->Edt_Digits, IntToStr(values_.ScrDigits));
+    ui->Chk_SubAddress_Enable->setChecked(values_.ScrSubAddOn);
+    ui->Chk_SubAddress_Padding->setChecked(values_.ScrSubAddPadding);
+    SetTextOf(ui->Edt_SubAddress_Delimiter, values_.ScrSubAddDelimiter);
+    SetTextOf(ui->Edt_SubAddress_MaxCount, IntToStr(values_.ScrSubAddCount));
 }
 
 void TForm1::CurrentToScreen()
 {
-    ScreenFromSetting(Current, *this);
+    ScreenFromSetting(Current, values_);
     WriteScreen();
 }
 
 void TForm1::SetDefaults()
 {
-    const int32_t storeIndex = StoreIndex;
-    static_cast<SCREEN_VALUES&>(*this) = DefaultScreenValues();
-    StoreIndex = storeIndex;
-    Current = SettingFromScreen(*this);
+    const int32_t storeIndex = values_.StoreIndex;
+    values_ = DefaultScreenValues();
+    values_.StoreIndex = storeIndex;
+    Current = SettingFromScreen(values_);
     Slots.fill(Current);
 }
 
 void TForm1::InitSelectors()
 {
-    Cmb_DataType->setCurrentIndex(IndexOf(Radix::Decimal));
-    Cmb_Padding->setCurrentIndex(IndexOf(Padding::None));
-    Cmb_StoreNo->clear();
+    ui->Cmb_DataType->setCurrentIndex(IndexOf(Radix::Decimal));
+    ui->Cmb_Padding->setCurrentIndex(IndexOf(Padding::None));
+    ui->Cmb_StoreNo->clear();
     for (std::size_t number = 1; number <= kSlotCount; ++number)
-        Cmb_StoreNo->addItem(QString::number(number));
-    Cmb_StoreNo->setCurrentIndex(0);
+        ui->Cmb_StoreNo->addItem(QString::number(number));
+    ui->Cmb_StoreNo->setCurrentIndex(0);
 }
 
 void TForm1::ApplyPrefixSuffixState()
 {
-    ShowSwitchedEdit(Edt_Prefix, ScrPrefixOn);
-    ShowSwitchedEdit(Edt_Suffix, ScrSuffixOn);
+    ShowSwitchedEdit(ui->Edt_Prefix, values_.ScrPrefixOn);
+    ShowSwitchedEdit(ui->Edt_Suffix, values_.ScrSuffixOn);
 }
 
-void TForm1::ApplyDigitsState() { Edt_Digits->setEnabled(ScrPadding > IndexOf(Padding::None)); }
+void TForm1::ApplyDigitsState() { ui->Edt_Digits->setEnabled(values_.ScrPadding > IndexOf(Padding::None)); }
 
 void TForm1::ApplySubAddressState()
 {
-    Edt_SubAddress_Delimiter->setEnabled(ScrSubAddOn);
-    Edt_SubAddress_MaxCount->setEnabled(ScrSubAddOn);
-    Chk_SubAddress_Padding->setEnabled(ScrSubAddOn);
+    ui->Edt_SubAddress_Delimiter->setEnabled(values_.ScrSubAddOn);
+    ui->Edt_SubAddress_MaxCount->setEnabled(values_.ScrSubAddOn);
+    ui->Chk_SubAddress_Padding->setEnabled(values_.ScrSubAddOn);
 }

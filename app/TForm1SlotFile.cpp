@@ -16,7 +16,7 @@ void TForm1::Btn_SaveClick()
     if (!path)
         return;
     // On failure the writer has shown its own message.
-    if (SaveSlotFile(*path, Slots, *this) == 1)
+    if (SaveSlotFile(*path, Slots, notices_) == 1)
         ShowMessage("設定値をﾌｧｲﾙに保存しました。");
 }
 
@@ -26,8 +26,8 @@ void TForm1::Btn_LoadClick()
     if (!path)
         return;
     // On failure the reader has shown its message, and the summary stays as it was.
-    if (LoadSlotFile(*path, Slots, *this) != 1)
+    if (LoadSlotFile(*path, Slots, notices_) != 1)
         return;
-    ShowSlotSummary(StoreIndex);
+    ShowSlotSummary(values_.StoreIndex);
     ShowMessage("ﾌｧｲﾙから設定値を読出しました。");
 }

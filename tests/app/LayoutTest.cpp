@@ -10,6 +10,7 @@
 
 #include "EditText.h"
 #include "FormFixture.h"
+#include "ui_TForm1.h"
 
 namespace {
 
