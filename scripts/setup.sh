@@ -3,6 +3,8 @@
 # and builds the given targets, or everything. The build says nothing when nothing
 # had to be built.
 # Usage: scripts/setup.sh [build-dir [target...]]
+# With KUIRETTO_WERROR=ON (or OFF) in the environment the build folder is configured
+# with that option, so the test command's build treats warnings as errors.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build}"
@@ -20,14 +22,16 @@ source "$root/scripts/install-packages.sh"
 install_missing_packages "${packages[@]}"
 
 # Configured when new, with Ninja: a build with nothing to do takes it a tenth of a
-# second, where Make's takes seconds. Configured again when a build file changed
-# since, so that targets added meanwhile are known; otherwise skipped, which keeps
-# a start with nothing to build quick.
+# second, where Make's takes seconds. Configured again when an option is given or a
+# build file changed since, so that targets added meanwhile are known; otherwise
+# skipped, which keeps a start with nothing to build quick.
+options=()
+[ -z "${KUIRETTO_WERROR:-}" ] || options+=(-DKUIRETTO_WERROR="$KUIRETTO_WERROR")
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-elif [ -n "$(find "$root" \( -path "$root/.git" -o -path "$root/build*" \) -prune -o \
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
+elif ((${#options[@]})) || [ -n "$(find "$root" \( -path "$root/.git" -o -path "$root/build*" \) -prune -o \
   \( -name CMakeLists.txt -o -name '*.cmake' \) -newer "$build/CMakeCache.txt" -print -quit)" ]; then
-  cmake "$build" >/dev/null
+  cmake "$build" "${options[@]}" >/dev/null
 fi
 targets=()
 for target in "$@"; do targets+=(--target "$target"); done

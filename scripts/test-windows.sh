@@ -18,8 +18,13 @@ bash "$root/scripts/setup.sh" "$native" cp932_table_file
 # A new folder is built with Ninja, as the native one is.
 generator=()
 [ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
+# KUIRETTO_WERROR in the environment (the test command sets it) is passed on, as
+# scripts/setup.sh does.
+options=()
+[ -z "${KUIRETTO_WERROR:-}" ] || options+=(-DKUIRETTO_WERROR="$KUIRETTO_WERROR")
 cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKUIRETTO_CP932_TABLE="$native/tests/storage/cp932-table.txt" >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKUIRETTO_CP932_TABLE="$native/tests/storage/cp932-table.txt" "${options[@]}" \
+  >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
 # A wine prefix of the build's own, made before the tests start side by side; quiet,

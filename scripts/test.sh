@@ -3,6 +3,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build}"
+# Warnings are errors in both builds here, so that none slips in unseen.
+export KUIRETTO_WERROR=ON
 bash "$root/scripts/setup.sh" "$build"
 (cd "$build" && ctest --output-on-failure -j"$(nproc)")
 bash "$root/scripts/test-windows.sh" "$build"

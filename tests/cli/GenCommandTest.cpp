@@ -119,14 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"NoSubAddressLinesGiveNothing", {"--start", "0", "--sub", "0"}, ""},
         ListCase{"NegativeCountGivesNothing", {"--start", "0", "--count", "-5"}, ""},
         ListCase{"SettingsFileAsTheWindowShowsIt",
-                 {"--settings", KUIRETTO_FIXTURES_DIR "/setting_first_start.dat", "--count", "3"},
+                 {"--settings", FixturePath("setting_first_start.dat"), "--count", "3"},
                  Lines({"D0", "D1", "D2"})},
         ListCase{"SettingsFileWithOverrides",  // hexadecimal, zeros 5, "ｰ" padded; suffix kept but off
-                 {"--settings", KUIRETTO_FIXTURES_DIR "/setting_kana.dat", "--start", "10", "--count", "2",
+                 {"--settings", FixturePath("setting_kana.dat"), "--start", "10", "--count", "2",
                   "--sub", "2"},
                  Lines({"ﾃﾞｰﾀ00010ｰ0", "ﾃﾞｰﾀ00010ｰ1", "ﾃﾞｰﾀ0000Bｰ0", "ﾃﾞｰﾀ0000Bｰ1"})},
         ListCase{"SlotOfASlotFile",
-                 {"--slots", KUIRETTO_FIXTURES_DIR "/slots.kvex", "--slot", "2", "--count", "1"},
+                 {"--slots", FixturePath("slots.kvex"), "--slot", "2", "--count", "1"},
                  LineRange(0, 7, [](int i) { return "ﾃﾞｰﾀFFｰ" + std::to_string(i) + "番地"; })}),
     [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"EmptySuffixBeforeAnOption", {"--start", "0", "--suffix=", "--count=2"}, Lines({"0", "1"})},
         ListCase{"EmptyPrefixAsTheLastArgument", {"--start", "0", "--count", "2", "--prefix="}, Lines({"0", "1"})},
         ListCase{"EmptyPrefixOverridesTheSettingsFile",
-                 {"--settings", KUIRETTO_FIXTURES_DIR "/setting_first_start.dat", "--prefix=", "--count", "2"},
+                 {"--settings", FixturePath("setting_first_start.dat"), "--prefix=", "--count", "2"},
                  Lines({"0", "1"})},
         ListCase{"AValueEndingInEqualsStaysTheValue",
                  {"--start", "0", "--count", "1", "--prefix", "--suffix="},
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--start", "0", "--count", "1", "--sub", "010"},
                  LineRange(0, 9, [](int i) { return "0." + std::to_string(i); })},
         ListCase{"SlotWithALeadingZero",
-                 {"--slots", KUIRETTO_FIXTURES_DIR "/slots.kvex", "--slot", "010", "--count", "1"},
+                 {"--slots", FixturePath("slots.kvex"), "--slot", "010", "--count", "1"},
                  Lines({"Ｄ2147483647号"})}),
     [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                  LineRange(0, 100, [](int i) { return std::string(i < 10 ? "000" : i < 100 ? "00" : "0") +
                                                       std::to_string(i); })},
         ListCase{"DigitCountOfTheSettingsFileStays",
-                 {"--settings", KUIRETTO_FIXTURES_DIR "/setting_first_start.dat", "--pad", "zero", "--count", "2"},
+                 {"--settings", FixturePath("setting_first_start.dat"), "--pad", "zero", "--count", "2"},
                  Lines({"D000", "D001"})}),
     [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
@@ -256,13 +256,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--slots", "/nonexistent-folder/slots.kvex", "--slot", "1"},
                  3,
                  "ﾌｧｲﾙを開けません。(読出し)\n -> /nonexistent-folder/slots.kvex"},
-        FailCase{"SlotFileWithoutSlot", {"--slots", KUIRETTO_FIXTURES_DIR "/slots.kvex"}, 1, "--slot"},
+        FailCase{"SlotFileWithoutSlot", {"--slots", FixturePath("slots.kvex")}, 1, "--slot"},
         FailCase{"SlotOutOfRange",
-                 {"--slots", KUIRETTO_FIXTURES_DIR "/slots.kvex", "--slot", "11"},
+                 {"--slots", FixturePath("slots.kvex"), "--slot", "11"},
                  1,
                  "--slot: 11 is out of range (1 to 10)"},
         FailCase{"SettingsAndSlotsTogether",
-                 {"--settings", KUIRETTO_FIXTURES_DIR "/setting_kana.dat", "--slots", KUIRETTO_FIXTURES_DIR "/slots.kvex",
+                 {"--settings", FixturePath("setting_kana.dat"), "--slots", FixturePath("slots.kvex"),
                   "--slot", "1"},
                  1,
                  "--settings"},
@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  "--sub: 99999999999999999999999 is out of range"},
         FailCase{"SlotZero",
-                 {"--slots", KUIRETTO_FIXTURES_DIR "/slots.kvex", "--slot", "0"},
+                 {"--slots", FixturePath("slots.kvex"), "--slot", "0"},
                  1,
                  "--slot: 0 is out of range (1 to 10)"},
         FailCase{"RadixWithALeadingZero", {"--start", "1", "--radix", "010"}, 1, "--radix: 010 not in {2,8,10,16}"}),
@@ -363,7 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--radix", "2", "--start", "111", "--count", "2", "--pad", "zero", "--digits", "3", "--fix-width"},
                  Lines({"0111", "1000"})},
         ListCase{"BinaryFromASettingsFileRadix",  // the file says hexadecimal, zeros 5, "ｰ" padded
-                 {"--settings", KUIRETTO_FIXTURES_DIR "/setting_kana.dat", "--radix", "2", "--start", "11",
+                 {"--settings", FixturePath("setting_kana.dat"), "--radix", "2", "--start", "11",
                   "--count", "1", "--prefix=", "--sub", "1"},
                  Lines({"00011ｰ0"})}),
     [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });

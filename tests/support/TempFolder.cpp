@@ -13,7 +13,7 @@ TempFolder::TempFolder()
 {
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path candidate = fs::temp_directory_path() / ("kuiretto-storage-" + std::to_string(random()));
+        fs::path candidate = fs::temp_directory_path() / ("kuiretto-test-" + std::to_string(random()));
         if (fs::create_directory(candidate)) {
             path_ = candidate;
             return;
@@ -51,9 +51,11 @@ void WriteFile(const std::string& path, std::string_view bytes)
         throw std::runtime_error("cannot write " + path);
 }
 
+std::string FixturePath(std::string_view name) { return std::string(KUIRETTO_FIXTURES_DIR) + "/" + std::string(name); }
+
 std::string Fixture(std::string_view name)
 {
-    const std::string path = std::string(KUIRETTO_FIXTURES_DIR) + "/" + std::string(name);
+    const std::string path = FixturePath(name);
     if (!fs::exists(PathFromUtf8(path)))
         throw std::runtime_error("missing fixture " + path);
     return FileContents(path);

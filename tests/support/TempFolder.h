@@ -23,5 +23,6 @@ private:
 // The whole file's bytes ("" when missing), and a file made of `bytes`.
 std::string FileContents(const std::string& path);
 void WriteFile(const std::string& path, std::string_view bytes);
-// The bytes of a fixture under tests/fixtures.
+// The path of a fixture under tests/fixtures, and its bytes.
+std::string FixturePath(std::string_view name);
 std::string Fixture(std::string_view name);
