@@ -20,7 +20,7 @@ TEST_F(BindingsTest, TypingInThePrefixSuffixIncrementAndDigitsRefreshesTheQuietP
     QTest::mouseClick(Control<QCheckBox>("Chk_Suffix"), Qt::LeftButton);
     Type("Edt_Suffix", "s");
     EXPECT_EQ(Memo()->line(1), "DZ5s");
-    Pick("Cmb_Padding", 2);
+    Pick("Cmb_Padding", IndexOf(Padding::Zeros));
     Replace("Edt_Digits", "4");
     EXPECT_EQ(Memo()->line(1), "DZ0005s");
     EXPECT_TRUE(dialogs.shown.empty());
@@ -76,20 +76,20 @@ TEST_F(BindingsTest, PreviewButtonAndBothSelectorsShowTheWholeList)
     EXPECT_EQ(Memo()->lineCount(), 150);
 
     Replace("Edt_DataCount", "120");
-    Pick("Cmb_Padding", 2);
+    Pick("Cmb_Padding", IndexOf(Padding::Zeros));
     EXPECT_EQ(Memo()->lineCount(), 120);
     EXPECT_EQ(Memo()->line(0), "D000");
 
     Replace("Edt_DataCount", "130");
-    Pick("Cmb_DataType", 2);
+    Pick("Cmb_DataType", IndexOf(Radix::Hexadecimal));
     EXPECT_EQ(Memo()->lineCount(), 130);
     EXPECT_EQ(Memo()->line(129), "D081");
 }
 
 TEST_F(BindingsTest, ProgramWritesOfASelectorRaiseNothing)
 {
-    Control<QComboBox>("Cmb_DataType")->setCurrentIndex(2);
-    Control<QComboBox>("Cmb_Padding")->setCurrentIndex(2);
+    Control<QComboBox>("Cmb_DataType")->setCurrentIndex(IndexOf(Radix::Hexadecimal));
+    Control<QComboBox>("Cmb_Padding")->setCurrentIndex(IndexOf(Padding::Zeros));
     EXPECT_EQ(Edit("Edt_StartNo")->text(), "0");
     EXPECT_FALSE(Edit("Edt_Digits")->isEnabled());
     EXPECT_EQ(MemoLines(), kStartLines);
@@ -133,21 +133,21 @@ TEST_F(BindingsTest, OnlyARealChangeOfTheRadixMadeByTheUserResetsTheStart)
     struct Case {
         const char* name;
         SelectorAction action;
-        int index;          // of Cmb_DataType afterwards
+        Radix radix;        // in Cmb_DataType afterwards
         const char* start;  // Edt_StartNo afterwards
     };
     const Case cases[] = {
-        {"re-pick from the list", SelectorAction::RepickFromList, 1, "123"},
-        {"wheel without the focus", SelectorAction::WheelWithoutFocus, 1, "123"},
-        {"wheel with the focus", SelectorAction::WheelWithFocus, 2, "0"},
+        {"re-pick from the list", SelectorAction::RepickFromList, Radix::Decimal, "123"},
+        {"wheel without the focus", SelectorAction::WheelWithoutFocus, Radix::Decimal, "123"},
+        {"wheel with the focus", SelectorAction::WheelWithFocus, Radix::Hexadecimal, "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Control<QComboBox>("Cmb_DataType")->setCurrentIndex(1);
+        Control<QComboBox>("Cmb_DataType")->setCurrentIndex(IndexOf(Radix::Decimal));
         Replace("Edt_StartNo", "123");
         dialogs.shown.clear();
         Act(Control<QComboBox>("Cmb_DataType"), Edit("Edt_Prefix"), c.action);
-        EXPECT_EQ(Control<QComboBox>("Cmb_DataType")->currentIndex(), c.index);
+        EXPECT_EQ(Control<QComboBox>("Cmb_DataType")->currentIndex(), IndexOf(c.radix));
         EXPECT_EQ(Edit("Edt_StartNo")->text(), c.start);
     }
 }
@@ -157,16 +157,16 @@ TEST_F(BindingsTest, RepickingThePaddingOrWheelingPastItAsksNothing)
     // Spaces with 3 digits and values up to 1004: a real change of the padding would ask.
     Replace("Edt_StartNo", "995");
     Write("Edt_Digits", "4");
-    Pick("Cmb_Padding", 1);
+    Pick("Cmb_Padding", IndexOf(Padding::Spaces));
     Write("Edt_Digits", "3");
-    ASSERT_EQ(Control<QComboBox>("Cmb_Padding")->currentIndex(), 1);
+    ASSERT_EQ(Control<QComboBox>("Cmb_Padding")->currentIndex(), IndexOf(Padding::Spaces));
     dialogs.shown.clear();
     const std::vector<std::string> before = MemoLines();
 
     Act(Control<QComboBox>("Cmb_Padding"), Edit("Edt_Prefix"), SelectorAction::RepickFromList);
     Act(Control<QComboBox>("Cmb_Padding"), Edit("Edt_Prefix"), SelectorAction::WheelWithoutFocus);
 
-    EXPECT_EQ(Control<QComboBox>("Cmb_Padding")->currentIndex(), 1);
+    EXPECT_EQ(Control<QComboBox>("Cmb_Padding")->currentIndex(), IndexOf(Padding::Spaces));
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(MemoLines(), before);
 }

@@ -20,7 +20,7 @@ TEST_F(ChangeChainTest, PickingARadixWritesZeroWhichWidensAnEmptyDigitCountAndTh
     Replace("Edt_StartNo", "123");
     Write("Edt_Digits", "");
     Replace("Edt_DataCount", "300");
-    Pick("Cmb_DataType", 2);
+    Pick("Cmb_DataType", IndexOf(Radix::Hexadecimal));
 
     EXPECT_EQ(Edit("Edt_StartNo")->text(), "0");
     EXPECT_EQ(Edit("Edt_Digits")->text(), "1");
@@ -73,7 +73,7 @@ protected:
     WidthCorrectionTest()
     {
         Replace("Edt_StartNo", "995");
-        Control<QComboBox>("Cmb_Padding")->setCurrentIndex(1);
+        Control<QComboBox>("Cmb_Padding")->setCurrentIndex(IndexOf(Padding::Spaces));
         Edit("Edt_Digits")->setEnabled(true);
     }
 };
@@ -81,7 +81,7 @@ protected:
 TEST_F(WidthCorrectionTest, PickingAPaddingAsksAtOnceAndYesWidensTheDigits)
 {
     dialogs.answers = {BoxAnswer::Yes};
-    Pick("Cmb_Padding", 1);
+    Pick("Cmb_Padding", IndexOf(Padding::Spaces));
     EXPECT_EQ(dialogs.shown, std::vector<Box>{kQuestion});
     EXPECT_EQ(Edit("Edt_Digits")->text(), "4");
     EXPECT_EQ(MemoLines(), (std::vector<std::string>{"D 995", "D 996", "D 997", "D 998", "D 999", "D1000", "D1001",
@@ -90,7 +90,7 @@ TEST_F(WidthCorrectionTest, PickingAPaddingAsksAtOnceAndYesWidensTheDigits)
 
 TEST_F(WidthCorrectionTest, PickingNoPaddingNeverAsks)
 {
-    Pick("Cmb_Padding", 0);
+    Pick("Cmb_Padding", IndexOf(Padding::None));
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_FALSE(Edit("Edt_Digits")->isEnabled());
 }

@@ -93,7 +93,7 @@ TEST_F(CopyTest, NoLinesLeaveTheClipboardAlone)
 TEST_F(CopyTest, TheWaitCursorShowsOverTheQuestionAndIsGoneAfterwards)
 {
     Write("Edt_StartNo", "995");
-    Control<QComboBox>("Cmb_Padding")->setCurrentIndex(2);
+    Control<QComboBox>("Cmb_Padding")->setCurrentIndex(IndexOf(Padding::Zeros));
     dialogs.answers = {BoxAnswer::Yes};
     Click("Btn_Copy");
     ASSERT_EQ(dialogs.shown.size(), 2u);

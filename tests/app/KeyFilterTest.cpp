@@ -11,9 +11,13 @@ namespace {
 
 using KeyFilterTest = FormTest;
 
+constexpr Radix kOct = Radix::Octal;
+constexpr Radix kDec = Radix::Decimal;
+constexpr Radix kHex = Radix::Hexadecimal;
+
 struct KeyCase {
     const char* edit;
-    int radix;          // selected in Cmb_DataType
+    Radix radix;        // selected in Cmb_DataType
     const char* before;
     const char* typed;  // one character
     bool passes;
@@ -21,47 +25,47 @@ struct KeyCase {
 
 const KeyCase kKeyCases[] = {
     // Start number, decimal: digits, ".", and "-" into an empty edit only.
-    {"Edt_StartNo", 1, "1", "5", true},
-    {"Edt_StartNo", 1, "", "-", true},
-    {"Edt_StartNo", 1, "1", "-", false},
-    {"Edt_StartNo", 1, "1", ".", true},
-    {"Edt_StartNo", 1, "1", "A", false},
-    {"Edt_StartNo", 1, "1", " ", false},
+    {"Edt_StartNo", kDec, "1", "5", true},
+    {"Edt_StartNo", kDec, "", "-", true},
+    {"Edt_StartNo", kDec, "1", "-", false},
+    {"Edt_StartNo", kDec, "1", ".", true},
+    {"Edt_StartNo", kDec, "1", "A", false},
+    {"Edt_StartNo", kDec, "1", " ", false},
     // Octal: 0 to 7 and ".".
-    {"Edt_StartNo", 0, "1", "7", true},
-    {"Edt_StartNo", 0, "1", "8", false},
-    {"Edt_StartNo", 0, "1", "9", false},
-    {"Edt_StartNo", 0, "1", ".", true},
-    {"Edt_StartNo", 0, "", "-", false},
+    {"Edt_StartNo", kOct, "1", "7", true},
+    {"Edt_StartNo", kOct, "1", "8", false},
+    {"Edt_StartNo", kOct, "1", "9", false},
+    {"Edt_StartNo", kOct, "1", ".", true},
+    {"Edt_StartNo", kOct, "", "-", false},
     // Hexadecimal: digits, A to F in both cases, ".".
-    {"Edt_StartNo", 2, "1", "9", true},
-    {"Edt_StartNo", 2, "1", "A", true},
-    {"Edt_StartNo", 2, "1", "f", true},
-    {"Edt_StartNo", 2, "1", "G", false},
-    {"Edt_StartNo", 2, "1", "g", false},
-    {"Edt_StartNo", 2, "", "-", false},
+    {"Edt_StartNo", kHex, "1", "9", true},
+    {"Edt_StartNo", kHex, "1", "A", true},
+    {"Edt_StartNo", kHex, "1", "f", true},
+    {"Edt_StartNo", kHex, "1", "G", false},
+    {"Edt_StartNo", kHex, "1", "g", false},
+    {"Edt_StartNo", kHex, "", "-", false},
     // Counts and digits: digits only, whatever the radix.
-    {"Edt_DataCount", 2, "1", "5", true},
-    {"Edt_DataCount", 1, "1", "-", false},
-    {"Edt_DataCount", 2, "1", "a", false},
-    {"Edt_Digits", 1, "1", "2", true},
-    {"Edt_Digits", 1, "1", "-", false},
-    {"Edt_SubAddress_MaxCount", 1, "1", "9", true},
-    {"Edt_SubAddress_MaxCount", 1, "1", ".", false},
+    {"Edt_DataCount", kHex, "1", "5", true},
+    {"Edt_DataCount", kDec, "1", "-", false},
+    {"Edt_DataCount", kHex, "1", "a", false},
+    {"Edt_Digits", kDec, "1", "2", true},
+    {"Edt_Digits", kDec, "1", "-", false},
+    {"Edt_SubAddress_MaxCount", kDec, "1", "9", true},
+    {"Edt_SubAddress_MaxCount", kDec, "1", ".", false},
     // Increment: digits and "-" anywhere.
-    {"Edt_Increment", 1, "1", "-", true},
-    {"Edt_Increment", 1, "1", "4", true},
-    {"Edt_Increment", 1, "1", "e", false},
+    {"Edt_Increment", kDec, "1", "-", true},
+    {"Edt_Increment", kDec, "1", "4", true},
+    {"Edt_Increment", kDec, "1", "e", false},
     // Codes from 128 up never pass a filter.
-    {"Edt_StartNo", 1, "1", "５", false},
-    {"Edt_DataCount", 1, "1", "é", false},
-    {"Edt_Increment", 1, "1", "ｰ", false},
-    {"Edt_Digits", 1, "1", "¹", false},
+    {"Edt_StartNo", kDec, "1", "５", false},
+    {"Edt_DataCount", kDec, "1", "é", false},
+    {"Edt_Increment", kDec, "1", "ｰ", false},
+    {"Edt_Digits", kDec, "1", "¹", false},
     // Unfiltered edits take what code page 932 can write.
-    {"Edt_Prefix", 1, "", "ｱ", true},
-    {"Edt_Suffix", 1, "", "%", true},
-    {"Edt_SubAddress_Delimiter", 1, "", "漢", true},
-    {"Edt_Prefix", 1, "", "ä", false},
+    {"Edt_Prefix", kDec, "", "ｱ", true},
+    {"Edt_Suffix", kDec, "", "%", true},
+    {"Edt_SubAddress_Delimiter", kDec, "", "漢", true},
+    {"Edt_Prefix", kDec, "", "ä", false},
 };
 
 TEST_F(KeyFilterTest, EachEditLetsThroughWhatItsFilterAllows)
@@ -70,8 +74,8 @@ TEST_F(KeyFilterTest, EachEditLetsThroughWhatItsFilterAllows)
     for (const char* name : {"Edt_Suffix", "Edt_Digits", "Edt_SubAddress_Delimiter", "Edt_SubAddress_MaxCount"})
         Edit(name)->setEnabled(true);
     for (const KeyCase& c : kKeyCases) {
-        SCOPED_TRACE(std::string(c.edit) + " radix " + std::to_string(c.radix) + " '" + c.typed + "'");
-        Control<QComboBox>("Cmb_DataType")->setCurrentIndex(c.radix);
+        SCOPED_TRACE(std::string(c.edit) + " radix " + std::to_string(IndexOf(c.radix)) + " '" + c.typed + "'");
+        Control<QComboBox>("Cmb_DataType")->setCurrentIndex(IndexOf(c.radix));
         Write(c.edit, QString::fromUtf8(c.before));
         Edit(c.edit)->end(false);
         Type(c.edit, QString::fromUtf8(c.typed));

@@ -9,7 +9,7 @@ namespace {
 using ScreenTest = FormTest;
 
 struct StartCase {
-    int radix;
+    Radix radix;
     const char* text;
     int32_t value;
 };
@@ -17,18 +17,20 @@ struct StartCase {
 TEST_F(ScreenTest, ReadsTheStartNumberInTheSelectedRadix)
 {
     const StartCase cases[] = {
-        {0, "", -1}, {1, "", -1}, {2, "", -1},
-        {0, "377", 255}, {1, "255", 255}, {2, "FF", 255}, {2, "ff", 255},
-        {1, "-1", -1}, {1, "-2147483648", INT32_MIN}, {2, "FFFFFFFF", -1}, {0, "37777777777", -1},
-        {0, "3.7", 3 * 64 + 7},  // a skipped character keeps its place value
-        {2, "1ｱ", 16},           // counted in CP932 bytes: ｱ is one
+        {Radix::Octal, "", -1}, {Radix::Decimal, "", -1}, {Radix::Hexadecimal, "", -1},
+        {Radix::Octal, "377", 255}, {Radix::Decimal, "255", 255},
+        {Radix::Hexadecimal, "FF", 255}, {Radix::Hexadecimal, "ff", 255},
+        {Radix::Decimal, "-1", -1}, {Radix::Decimal, "-2147483648", INT32_MIN},
+        {Radix::Hexadecimal, "FFFFFFFF", -1}, {Radix::Octal, "37777777777", -1},
+        {Radix::Octal, "3.7", 3 * 64 + 7},  // a skipped character keeps its place value
+        {Radix::Hexadecimal, "1ｱ", 16},     // counted in CP932 bytes: ｱ is one
     };
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.text);
-        Control<QComboBox>("Cmb_DataType")->setCurrentIndex(c.radix);
+        Control<QComboBox>("Cmb_DataType")->setCurrentIndex(IndexOf(c.radix));
         Write("Edt_StartNo", QString::fromUtf8(c.text));
         form->ReadScreen();
-        EXPECT_EQ(form->ScreenValues().ScrRadix, c.radix);
+        EXPECT_EQ(form->ScreenValues().ScrRadix, IndexOf(c.radix));
         EXPECT_EQ(form->ScreenValues().ScrStartNo, c.value);
         EXPECT_EQ(form->Current.Start_No, c.value);
     }
@@ -61,11 +63,11 @@ TEST_F(ScreenTest, KeepsASwitchedOffPrefixOnScreenButNotInCurrent)
 
 TEST_F(ScreenTest, AStartTextThatIsNoIntegerStopsTheReadAfterTheRadix)
 {
-    Control<QComboBox>("Cmb_DataType")->setCurrentIndex(0);
+    Control<QComboBox>("Cmb_DataType")->setCurrentIndex(IndexOf(Radix::Octal));
     form->ReadScreen();
     const SERIES_SETTING before = form->Current;
     Control<QComboBox>("Cmb_StoreNo")->setCurrentIndex(4);
-    Control<QComboBox>("Cmb_DataType")->setCurrentIndex(1);
+    Control<QComboBox>("Cmb_DataType")->setCurrentIndex(IndexOf(Radix::Decimal));
     Write("Edt_StartNo", "-");
     Write("Edt_DataCount", "7");
 
@@ -80,7 +82,7 @@ TEST_F(ScreenTest, AStartTextThatIsNoIntegerStopsTheReadAfterTheRadix)
         },
         EConvertError);
     EXPECT_EQ(form->ScreenValues().StoreIndex, 4);
-    EXPECT_EQ(form->ScreenValues().ScrRadix, 1);
+    EXPECT_EQ(form->ScreenValues().ScrRadix, IndexOf(Radix::Decimal));
     EXPECT_EQ(form->ScreenValues().ScrCount, 10);
     EXPECT_EQ(form->Current, before);
 }
@@ -88,16 +90,16 @@ TEST_F(ScreenTest, AStartTextThatIsNoIntegerStopsTheReadAfterTheRadix)
 TEST_F(ScreenTest, WritesTheStartNumberInTheRadixOfTheSetting)
 {
     const StartCase cases[] = {
-        {0, "377", 255}, {1, "255", 255}, {2, "FF", 255},
-        {0, "37777777777", -1}, {1, "-1", -1}, {2, "FFFFFFFF", -1},
+        {Radix::Octal, "377", 255}, {Radix::Decimal, "255", 255}, {Radix::Hexadecimal, "FF", 255},
+        {Radix::Octal, "37777777777", -1}, {Radix::Decimal, "-1", -1}, {Radix::Hexadecimal, "FFFFFFFF", -1},
     };
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.text);
-        form->Current.Radix = c.radix;
+        form->Current.Radix = IndexOf(c.radix);
         form->Current.Start_No = c.value;
         form->CurrentToScreen();
         EXPECT_EQ(Edit("Edt_StartNo")->text(), QString::fromUtf8(c.text));
-        EXPECT_EQ(Control<QComboBox>("Cmb_DataType")->currentIndex(), c.radix);
+        EXPECT_EQ(Control<QComboBox>("Cmb_DataType")->currentIndex(), IndexOf(c.radix));
     }
 }
 
@@ -117,13 +119,13 @@ TEST_F(ScreenTest, ARadixOutsideTheListLeavesTheStartTextAndSelectsNothing)
 TEST_F(ScreenTest, WritesEveryControlWithoutRunningAHandler)
 {
     SERIES_SETTING s;
-    s.Radix = 2;
+    s.Radix = IndexOf(Radix::Hexadecimal);
     s.Start_No = 0x12345;
     s.Count = 20;
     s.Increment = -3;
     s.Prefix_Str = "";
     s.Suffix_Str = "ｻ";
-    s.Padding = 1;
+    s.Padding = IndexOf(Padding::Spaces);
     s.Digits = 2;  // narrower than the start text: a write never widens it
     s.SubAdd_Enable = true;
     s.SubAdd_Padding = true;
@@ -142,7 +144,7 @@ TEST_F(ScreenTest, WritesEveryControlWithoutRunningAHandler)
     EXPECT_EQ(Edit("Edt_Prefix")->text(), "");
     EXPECT_TRUE(Control<QCheckBox>("Chk_Suffix")->isChecked());
     EXPECT_EQ(Edit("Edt_Suffix")->text(), "ｻ");
-    EXPECT_EQ(Control<QComboBox>("Cmb_Padding")->currentIndex(), 1);
+    EXPECT_EQ(Control<QComboBox>("Cmb_Padding")->currentIndex(), IndexOf(Padding::Spaces));
     EXPECT_EQ(Edit("Edt_Digits")->text(), "2");
     EXPECT_TRUE(Control<QCheckBox>("Chk_SubAddress_Enable")->isChecked());
     EXPECT_TRUE(Control<QCheckBox>("Chk_SubAddress_Padding")->isChecked());
@@ -164,11 +166,11 @@ TEST_F(ScreenTest, SetDefaultsFillsCurrentAndEverySlotButTouchesNoControl)
 {
     // The start read the controls ("D", no padding); the slots kept the defaults.
     SERIES_SETTING defaults;
-    defaults.Radix = 1;
+    defaults.Radix = IndexOf(Radix::Decimal);
     defaults.Count = 10;
     defaults.Increment = 1;
     defaults.Prefix_Str = "X";
-    defaults.Padding = 2;
+    defaults.Padding = IndexOf(Padding::Zeros);
     defaults.Digits = 3;
     defaults.SubAdd_Delimiter = ".";
     defaults.SubAdd_Count = 16;
@@ -184,17 +186,17 @@ TEST_F(ScreenTest, SetDefaultsFillsCurrentAndEverySlotButTouchesNoControl)
     EXPECT_EQ(form->Slots[5], defaults);
     EXPECT_EQ(form->ScreenValues().StoreIndex, 3);
     EXPECT_EQ(Edit("Edt_Prefix")->text(), "D");
-    EXPECT_EQ(Control<QComboBox>("Cmb_Padding")->currentIndex(), 0);
+    EXPECT_EQ(Control<QComboBox>("Cmb_Padding")->currentIndex(), IndexOf(Padding::None));
 }
 
 TEST_F(ScreenTest, InitSelectorsChoosesDecimalNoPaddingAndTheFirstSlot)
 {
-    Control<QComboBox>("Cmb_DataType")->setCurrentIndex(2);
-    Control<QComboBox>("Cmb_Padding")->setCurrentIndex(1);
+    Control<QComboBox>("Cmb_DataType")->setCurrentIndex(IndexOf(Radix::Hexadecimal));
+    Control<QComboBox>("Cmb_Padding")->setCurrentIndex(IndexOf(Padding::Spaces));
     Control<QComboBox>("Cmb_StoreNo")->setCurrentIndex(6);
     form->InitSelectors();
-    EXPECT_EQ(Control<QComboBox>("Cmb_DataType")->currentIndex(), 1);
-    EXPECT_EQ(Control<QComboBox>("Cmb_Padding")->currentIndex(), 0);
+    EXPECT_EQ(Control<QComboBox>("Cmb_DataType")->currentIndex(), IndexOf(Radix::Decimal));
+    EXPECT_EQ(Control<QComboBox>("Cmb_Padding")->currentIndex(), IndexOf(Padding::None));
     EXPECT_EQ(Control<QComboBox>("Cmb_StoreNo")->currentIndex(), 0);
     EXPECT_EQ(Control<QComboBox>("Cmb_StoreNo")->count(), 10);
 }
@@ -205,17 +207,19 @@ TEST_F(ScreenTest, EnablingRulesFollowTheScreenValuesNotTheControls)
     const QColor editBase = QApplication::palette().color(QPalette::Base);
     struct Case {
         bool prefixOn, suffixOn;
-        int padding;
+        Padding padding;
         bool subAddOn;
     };
-    for (const Case& c : {Case{false, true, 1, true}, Case{true, false, 0, false}, Case{true, true, 2, true}}) {
+    for (const Case& c : {Case{false, true, Padding::Spaces, true}, Case{true, false, Padding::None, false},
+                          Case{true, true, Padding::Zeros, true}}) {
         Control<QCheckBox>("Chk_Prefix")->setChecked(c.prefixOn);
         Control<QCheckBox>("Chk_Suffix")->setChecked(c.suffixOn);
-        Control<QComboBox>("Cmb_Padding")->setCurrentIndex(c.padding);
+        Control<QComboBox>("Cmb_Padding")->setCurrentIndex(IndexOf(c.padding));
         Control<QCheckBox>("Chk_SubAddress_Enable")->setChecked(c.subAddOn);
         form->ReadScreen();
         // The controls change again; the rules must not look at them.
-        Control<QComboBox>("Cmb_Padding")->setCurrentIndex(c.padding == 0 ? 1 : 0);
+        Control<QComboBox>("Cmb_Padding")->setCurrentIndex(
+            IndexOf(c.padding == Padding::None ? Padding::Spaces : Padding::None));
         form->ApplyPrefixSuffixState();
         form->ApplyDigitsState();
         form->ApplySubAddressState();
@@ -225,7 +229,7 @@ TEST_F(ScreenTest, EnablingRulesFollowTheScreenValuesNotTheControls)
         EXPECT_EQ(Edit("Edt_Suffix")->isEnabled(), c.suffixOn);
         EXPECT_EQ(Edit("Edt_Suffix")->palette().color(QPalette::Disabled, QPalette::Base),
                   c.suffixOn ? editBase : buttonFace);
-        EXPECT_EQ(Edit("Edt_Digits")->isEnabled(), c.padding > 0);
+        EXPECT_EQ(Edit("Edt_Digits")->isEnabled(), c.padding != Padding::None);
         for (const char* name : {"Edt_SubAddress_Delimiter", "Edt_SubAddress_MaxCount", "Chk_SubAddress_Padding"})
             EXPECT_EQ(Control<QWidget>(name)->isEnabled(), c.subAddOn) << name;
     }

@@ -41,7 +41,7 @@ TEST_F(SlotsTest, EverySlotSummarisesTheBuiltInDefaultsAtStart)
 
 TEST_F(SlotsTest, StoreAsksWithTheSlotCountedFromOneAndStoresOnlyOnOk)
 {
-    Pick("Cmb_DataType", 2);
+    Pick("Cmb_DataType", IndexOf(Radix::Hexadecimal));
     Replace("Edt_StartNo", "FF");
     Pick("Cmb_StoreNo", 2);
     dialogs.shown.clear();
@@ -80,7 +80,7 @@ TEST_F(SlotsTest, RetrieveAsksAndOnOkBringsTheSlotBackWithAQuietPreview)
     EXPECT_EQ(dialogs.shown, (std::vector<Box>{{Box::OkCancel, question, "設定値の読出し"},
                                                {Box::OkCancel, question, "設定値の読出し"}}));
     EXPECT_EQ(Edit("Edt_Prefix")->text(), "X");
-    EXPECT_EQ(Control<QComboBox>("Cmb_Padding")->currentIndex(), 2);
+    EXPECT_EQ(Control<QComboBox>("Cmb_Padding")->currentIndex(), IndexOf(Padding::Zeros));
     EXPECT_EQ(form->Current, form->Slots[9]);
     EXPECT_EQ(Memo()->line(0), "X000");
     EXPECT_EQ(Memo()->lineCount(), 10);
@@ -103,7 +103,7 @@ TEST_F(SlotsTest, AStoreAndRetrieveGivesBackTheSameSettingAndPreview)
                                                        "有効  桁埋: -  区切り: [ .ｰ ]  ｶｳﾝﾄ: 16"}));
 
     Replace("Edt_Prefix", "Q");
-    Pick("Cmb_DataType", 0);
+    Pick("Cmb_DataType", IndexOf(Radix::Octal));
     Retrieve(BoxAnswer::Ok);
     EXPECT_EQ(form->Current, stored);
     EXPECT_EQ(MemoLines(), memo);
@@ -159,7 +159,7 @@ TEST_F(SlotsTest, ARetrieveBringsTheDependentControlsInStepWithTheRetrievedSwitc
     Tick("Chk_Prefix");
     Tick("Chk_Suffix");
     Tick("Chk_SubAddress_Enable");
-    Pick("Cmb_Padding", 1);
+    Pick("Cmb_Padding", IndexOf(Padding::Spaces));
     Store(BoxAnswer::Ok);
 
     const auto enabled = [&] {

@@ -84,7 +84,7 @@ TEST_F(StartCloseTest, AFileThatCannotBeReadShowsItsMessageAndIsWrittenAnewFromT
         EXPECT_EQ(FileContents(Path("setting.dat.bak")), bytes);
         EXPECT_EQ(FileContents(Path("setting.dat")), Fixture("setting_first_start.dat"));
         // Nothing of the failed read survives.
-        EXPECT_EQ(Control<QComboBox>("Cmb_DataType")->currentIndex(), 1);
+        EXPECT_EQ(Control<QComboBox>("Cmb_DataType")->currentIndex(), IndexOf(Radix::Decimal));
         EXPECT_EQ(Edit("Edt_StartNo")->text(), "0");
         EXPECT_EQ(form->ScreenValues().ScrCount, 10);
         EXPECT_EQ(MemoLines(), kStartLines);
@@ -123,8 +123,8 @@ TEST_F(StartCloseTest, AFileOfTheWindowsProgramComesBackIntoTheControlsAndIsSave
     WriteFile(Path("setting.dat"), Fixture("setting_kana.dat"));
     Start();
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(Control<QComboBox>("Cmb_DataType")->currentIndex(), 2);
-    EXPECT_EQ(Control<QComboBox>("Cmb_Padding")->currentIndex(), 2);
+    EXPECT_EQ(Control<QComboBox>("Cmb_DataType")->currentIndex(), IndexOf(Radix::Hexadecimal));
+    EXPECT_EQ(Control<QComboBox>("Cmb_Padding")->currentIndex(), IndexOf(Padding::Zeros));
     const std::pair<const char*, const char*> texts[] = {
         {"Edt_StartNo", "FFFFFFFF"}, {"Edt_DataCount", "99999"}, {"Edt_Increment", "-5"},
         {"Edt_Prefix", "ﾃﾞｰﾀ"}, {"Edt_Suffix", "番地"}, {"Edt_Digits", "5"},

@@ -22,25 +22,28 @@ using testing::IsEmpty;
 // Values unlike any fixture's, so that every field a read does not reach shows.
 SCREEN_VALUES Before()
 {
-    return {.StoreIndex = 6, .ScrRadix = 2, .ScrStartNo = 77, .ScrCount = 5, .ScrIncrement = 3, .ScrDigits = 8,
-            .ScrPrefixOn = false, .ScrSuffixOn = true, .ScrPadding = 1, .ScrPrefix = "前", .ScrSuffix = "後",
-            .ScrSubAddOn = true, .ScrSubAddPadding = true, .ScrSubAddDelimiter = "::", .ScrSubAddCount = 4};
+    return {.StoreIndex = 6, .ScrRadix = IndexOf(Radix::Hexadecimal), .ScrStartNo = 77, .ScrCount = 5,
+            .ScrIncrement = 3, .ScrDigits = 8, .ScrPrefixOn = false, .ScrSuffixOn = true,
+            .ScrPadding = IndexOf(Padding::Spaces), .ScrPrefix = "前", .ScrSuffix = "後", .ScrSubAddOn = true,
+            .ScrSubAddPadding = true, .ScrSubAddDelimiter = "::", .ScrSubAddCount = 4};
 }
 
 // setting_first_start.dat.
 SCREEN_VALUES FirstStart()
 {
-    return {.ScrRadix = 1, .ScrStartNo = 0, .ScrCount = 10, .ScrIncrement = 1, .ScrDigits = 3, .ScrPrefixOn = true,
-            .ScrSuffixOn = false, .ScrPadding = 0, .ScrPrefix = "D", .ScrSuffix = "", .ScrSubAddOn = false,
-            .ScrSubAddPadding = false, .ScrSubAddDelimiter = ".", .ScrSubAddCount = 16};
+    return {.ScrRadix = IndexOf(Radix::Decimal), .ScrStartNo = 0, .ScrCount = 10, .ScrIncrement = 1, .ScrDigits = 3,
+            .ScrPrefixOn = true, .ScrSuffixOn = false, .ScrPadding = IndexOf(Padding::None), .ScrPrefix = "D",
+            .ScrSuffix = "", .ScrSubAddOn = false, .ScrSubAddPadding = false, .ScrSubAddDelimiter = ".",
+            .ScrSubAddCount = 16};
 }
 
 // setting_kana.dat.
 SCREEN_VALUES Kana()
 {
-    return {.ScrRadix = 2, .ScrStartNo = -1, .ScrCount = 99999, .ScrIncrement = -5, .ScrDigits = 5,
-            .ScrPrefixOn = true, .ScrSuffixOn = false, .ScrPadding = 2, .ScrPrefix = "ﾃﾞｰﾀ", .ScrSuffix = "番地",
-            .ScrSubAddOn = true, .ScrSubAddPadding = true, .ScrSubAddDelimiter = "ｰ", .ScrSubAddCount = 999};
+    return {.ScrRadix = IndexOf(Radix::Hexadecimal), .ScrStartNo = -1, .ScrCount = 99999, .ScrIncrement = -5,
+            .ScrDigits = 5, .ScrPrefixOn = true, .ScrSuffixOn = false, .ScrPadding = IndexOf(Padding::Zeros),
+            .ScrPrefix = "ﾃﾞｰﾀ", .ScrSuffix = "番地", .ScrSubAddOn = true, .ScrSubAddPadding = true,
+            .ScrSubAddDelimiter = "ｰ", .ScrSubAddCount = 999};
 }
 
 std::string LineMessage(const std::string& name)

@@ -16,6 +16,14 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+// The record's numbers of the radix and padding types.
+constexpr int32_t kOctal = IndexOf(Radix::Octal);
+constexpr int32_t kDecimal = IndexOf(Radix::Decimal);
+constexpr int32_t kHexadecimal = IndexOf(Radix::Hexadecimal);
+constexpr int32_t kNoPadding = IndexOf(Padding::None);
+constexpr int32_t kSpaces = IndexOf(Padding::Spaces);
+constexpr int32_t kZeros = IndexOf(Padding::Zeros);
+
 // Slots unlike any in slots.kvex, so that every field a load does not reach shows.
 SlotArray Before()
 {
@@ -30,10 +38,10 @@ SlotArray FixtureSlots()
 {
     SlotArray slots;
     for (int k = 0; k < 10; ++k)
-        slots[static_cast<std::size_t>(k)] = {1, 0, 10, k - 1, "X", "", 2, k + 1, false, false, ".", 16};
-    slots[1] = {2, 255, 256, 0, "ﾃﾞｰﾀ", "番地", 2, 2, true, true, "ｰ", 8};
-    slots[4] = {0, -1, 99999, 3, "", "ｺｲﾙ", 1, 5, false, false, "_", 16};
-    slots[9] = {1, 2147483647, 0, 8, "Ｄ", "号", 0, 10, false, false, "", 999};
+        slots[static_cast<std::size_t>(k)] = {kDecimal, 0, 10, k - 1, "X", "", kZeros, k + 1, false, false, ".", 16};
+    slots[1] = {kHexadecimal, 255, 256, 0, "ﾃﾞｰﾀ", "番地", kZeros, 2, true, true, "ｰ", 8};
+    slots[4] = {kOctal, -1, 99999, 3, "", "ｺｲﾙ", kSpaces, 5, false, false, "_", 16};
+    slots[9] = {kDecimal, 2147483647, 0, 8, "Ｄ", "号", kNoPadding, 10, false, false, "", 999};
     return slots;
 }
 
@@ -144,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                  LineMessage("ｻﾌﾞｱﾄﾞﾚｽ ｶｳﾝﾄ", 0), WithSlot(Before(), 0, SlotZeroWithBlankDelimiter())},
         LoadCase{"TextThatIsNotCp932", Replace(kSlots, "Suffix_Str: NULL", "Suffix_Str: \xFD"),
                  LineMessage("ｻﾌｨｯｸｽ", 0),
-                 WithSlot(Before(), 0, {1, 0, 10, -1, "X", "後", 9, 77, true, true, "::", 33})}),
+                 WithSlot(Before(), 0, {kDecimal, 0, 10, -1, "X", "後", 9, 77, true, true, "::", 33})}),
     [](const testing::TestParamInfo<LoadCase>& info) { return info.param.name; });
 
 TEST(LoadSlotFile, MissingFileShowsTheOpenMessage)
