@@ -35,8 +35,6 @@ char* WriteDigits(char* end, const NumberStyle& style, int32_t value)
     return p;
 }
 
-constexpr std::size_t kMaxDigits = 32;  // the 32-bit pattern in binary
-
 int32_t ReadDigitsText(std::string_view text, std::size_t length, uint32_t base)
 {
     // Reduced modulo 2^32 at every step, which gives the exact low 32 bits of the
@@ -123,29 +121,33 @@ NumberStyle SubIndexStyleOf(const SERIES_SETTING& setting, uint32_t base, bool l
     return style;
 }
 
+NumberPieces NumberPiecesOf(const NumberStyle& style, int32_t value)
+{
+    NumberPieces pieces;
+    if (style.base == 0)
+        return pieces;
+    char* const end = pieces.buffer + NumberPieces::kMaxDigits;
+    const char* first = WriteDigits(end, style, value);
+    pieces.minus = *first == '-';
+    if (pieces.minus)
+        ++first;
+    pieces.digitCount = static_cast<std::size_t>(end - first);
+    const std::size_t length = pieces.Length();
+    if (length < style.width) {
+        // The sign stands before the zeros and counts in the width.
+        (style.zeros ? pieces.zeros : pieces.spaces) = style.width - length;
+    }
+    return pieces;
+}
+
 void AppendNumber(std::string& out, const NumberStyle& style, int32_t value)
 {
-    if (style.base == 0)
-        return;
-    char buffer[kMaxDigits];
-    char* const end = buffer + sizeof buffer;
-    char* digits = WriteDigits(end, style, value);
-    std::size_t length = static_cast<std::size_t>(end - digits);
-    if (length < style.width) {
-        const std::size_t fill = style.width - length;
-        if (style.zeros) {
-            // The sign stands before the zeros and counts in the width.
-            if (*digits == '-') {
-                out.push_back('-');
-                ++digits;
-                --length;
-            }
-            out.append(fill, '0');
-        } else {
-            out.append(fill, ' ');
-        }
-    }
-    out.append(digits, length);
+    const NumberPieces pieces = NumberPiecesOf(style, value);
+    out.append(pieces.spaces, ' ');
+    if (pieces.minus)
+        out.push_back('-');
+    out.append(pieces.zeros, '0');
+    out.append(pieces.Digits(), pieces.digitCount);
 }
 
 std::string FormatNumber(const SERIES_SETTING& setting, int32_t value)
@@ -157,12 +159,7 @@ std::string FormatNumber(const SERIES_SETTING& setting, int32_t value)
 
 std::size_t NumberTextLength(const NumberStyle& style, int32_t value)
 {
-    if (style.base == 0)
-        return 0;
-    char buffer[kMaxDigits];
-    char* const end = buffer + sizeof buffer;
-    const std::size_t length = static_cast<std::size_t>(end - WriteDigits(end, style, value));
-    return std::max(length, style.width);
+    return NumberPiecesOf(style, value).Length();
 }
 
 int SubAddressWidth(int32_t subAddCount, uint32_t base)

@@ -62,6 +62,29 @@ int32_t ReadStartText(std::string_view text, std::string_view bytes, int32_t rad
 // by the lenient reader too. Any other base keeps `previous`.
 int32_t ReadStartTextInBase(std::string_view text, uint32_t base, int32_t previous);
 
+// The text of one value in pieces, so that padding of any width costs no memory:
+// `spaces` spaces, a minus sign when `minus`, `zeros` zeros, then the digits, which
+// stand at the end of `buffer`.
+struct NumberPieces {
+    static constexpr std::size_t kMaxDigits = 32;  // the 32-bit pattern in binary
+
+    std::size_t spaces = 0;
+    bool minus = false;
+    std::size_t zeros = 0;
+    std::size_t digitCount = 0;
+    char buffer[kMaxDigits] = {};
+
+    const char* Digits() const { return buffer + kMaxDigits - digitCount; }
+    char* Digits() { return buffer + kMaxDigits - digitCount; }
+    std::size_t Length() const { return spaces + (minus ? 1 : 0) + zeros + digitCount; }
+    // Same pieces but for the digits themselves: a text of the same length and layout.
+    bool SameShape(const NumberPieces& other) const
+    {
+        return spaces == other.spaces && minus == other.minus && zeros == other.zeros && digitCount == other.digitCount;
+    }
+};
+NumberPieces NumberPiecesOf(const NumberStyle& style, int32_t value);
+
 // Length in bytes of the text of `value` in `style`, without building the text.
 std::size_t NumberTextLength(const NumberStyle& style, int32_t value);
 // Digits of the largest sub-index, count - 1, in `base` (10 or 16): for base 10 this is

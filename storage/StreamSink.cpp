@@ -13,16 +13,19 @@ StreamSink::StreamSink(int fd, std::string target, std::size_t chunk)
 
 void StreamSink::Append(const char* data, std::size_t size)
 {
+    // A chunk of half the buffer or more goes out as it is: copying it would save
+    // hardly a write.
+    if (size >= capacity_ / 2) {
+        Flush();
+        WriteAll(data, size);
+        return;
+    }
     if (size <= capacity_ - used_) {
         std::memcpy(buffer_.get() + used_, data, size);
         used_ += size;
         return;
     }
     Flush();
-    if (size >= capacity_) {
-        WriteAll(data, size);
-        return;
-    }
     std::memcpy(buffer_.get(), data, size);
     used_ = size;
 }

@@ -63,6 +63,10 @@ size_t CountLines(const std::string& text)
     return n;
 }
 
+// Makes a list long enough to reach a sink in several chunks, so that a slow sink lets
+// time pass while the lines are written.
+const std::string kLongPrefix(40, 'P');
+
 // Checks the announced total against what arrives, and can be slow on purpose.
 class CheckingSink {
 public:
@@ -319,6 +323,7 @@ TEST(GenerateSeries, ReportsTheValuesWrittenOfTheValuesInAllWhileItWrites)
     // Short series too: whether to let other work run meanwhile is the caller's choice.
     for (int32_t count : {20000, 50001}) {
         SERIES_SETTING s = Decimal(0, count);
+        s.Prefix_Str = kLongPrefix;
         std::vector<std::pair<int64_t, int64_t>> reports;
         CheckingSink sink;
         sink.delay = std::chrono::milliseconds(25);
@@ -341,6 +346,7 @@ TEST(GenerateSeries, ReportsTheValuesWrittenOfTheValuesInAllWhileItWrites)
 TEST(GenerateSeries, StopsWhenTheProgressCallbackSaysSo)
 {
     SERIES_SETTING s = Decimal(0, 60000);
+    s.Prefix_Str = kLongPrefix;
     int reports = 0;
     CheckingSink sink;
     sink.delay = std::chrono::milliseconds(25);
