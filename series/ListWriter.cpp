@@ -1,6 +1,7 @@
 #include "ListWriter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "NumberText.h"
@@ -114,7 +115,7 @@ void LineTails::AppendTail(std::string& out, int32_t index) const
 }
 
 OutputBuffer::OutputBuffer(SeriesSink sink, std::size_t capacity)
-    : sink_(sink), data_(new char[capacity]), capacity_(capacity)
+    : sink_(sink), storage_(new char[kHeadroom + capacity]), data_(storage_.get() + kHeadroom), capacity_(capacity)
 {
 }
 
@@ -146,7 +147,7 @@ void OutputBuffer::Fill(char c, std::size_t count)
 void OutputBuffer::Flush()
 {
     if (used_ != 0)
-        sink_.Append(data_.get(), used_);
+        sink_.Append(data_, used_);
     used_ = 0;
 }
 
@@ -211,6 +212,42 @@ void ListWriter::LayOut(const NumberPieces& number)
     digitOffsets_.clear();
     BlockText text{block_, digitOffsets_};
     PutLines(text, number, false);
+    PrepareWordStores(number.digitCount);
+}
+
+void ListWriter::PrepareWordStores(std::size_t digitCount)
+{
+    // A word that ends with the digits of line i covers `back` bytes before them; for
+    // line 0 these are the last bytes of the block before, a copy of this one, or the
+    // buffer's headroom. None of them may be digits, and they must be alike on every line.
+    constexpr std::size_t kWord = sizeof(uint64_t);
+    wordStores_ = false;
+    if (digitCount == 0 || digitCount > kWord || digitOffsets_.empty())
+        return;
+    const std::size_t back = kWord - digitCount;
+    const auto size = static_cast<int64_t>(block_.size());
+    char around[kWord] = {};
+    for (std::size_t i = 0; i < digitOffsets_.size(); ++i) {
+        const int64_t offset = digitOffsets_[i];
+        const int64_t previousEnd = static_cast<int64_t>((i == 0 ? digitOffsets_.back() : digitOffsets_[i - 1]) + digitCount) -
+                                    (i == 0 ? size : 0);
+        if (offset - previousEnd < static_cast<int64_t>(back))
+            return;
+        for (std::size_t j = 0; j < back; ++j) {
+            const int64_t at = offset - static_cast<int64_t>(back - j);
+            const char c = block_[static_cast<std::size_t>(at < 0 ? at + size : at)];
+            if (i == 0)
+                around[j] = c;
+            else if (around[j] != c)
+                return;
+        }
+    }
+    wordStores_ = true;
+    wordBack_ = back;
+    std::memcpy(&wordAround_, around, kWord);
+    // The digits are the word's last bytes in memory.
+    wordDigits_ = std::endian::native == std::endian::little ? ~uint64_t{0} << (8 * back)
+                                                               : ~uint64_t{0} >> (8 * back);
 }
 
 void ListWriter::Write(NumberCursor& number, int64_t count)
@@ -238,9 +275,17 @@ int64_t ListWriter::PutBlocks(NumberCursor& number, int64_t count)
     char* const start = out_->End();
     char* const buffer = start - out_->Used();
     char* laidOutEnd = buffer + blocksInBuffer_;
-    // The digits stay where they are while only they change.
+    // The digits stay where they are while only they change; they end the cursor's text.
     const char* const digits = number.Text().Digits();
     const std::size_t digitCount = number.Text().digitCount;
+    const char* const lastWord = digits + digitCount - sizeof(uint64_t);
+    // Held in locals: the stores of characters could otherwise change any member.
+    const uint32_t* const firstOffset = digitOffsets_.data();
+    const uint32_t* const endOffset = firstOffset + digitOffsets_.size();
+    const bool wordStores = wordStores_;
+    const std::size_t wordBack = wordBack_;
+    const uint64_t wordAround = wordAround_;
+    const uint64_t wordDigits = wordDigits_;
     char* at = start;
     bool onlyDigits = true;
     int64_t done = 0;
@@ -249,8 +294,17 @@ int64_t ListWriter::PutBlocks(NumberCursor& number, int64_t count)
             std::memcpy(at, block_.data(), size);
             if (at == laidOutEnd)
                 laidOutEnd += size;
+            PatchDigits(at, digitOffsets_, digits, digitCount);
+        } else if (wordStores) {
+            // A copy of the block is in place, and so is the one before it.
+            uint64_t word;
+            std::memcpy(&word, lastWord, sizeof word);
+            word = (word & wordDigits) | wordAround;
+            for (const uint32_t* offset = firstOffset; offset != endOffset; ++offset)
+                std::memcpy(at + *offset - wordBack, &word, sizeof word);
+        } else {
+            PatchDigits(at, digitOffsets_, digits, digitCount);
         }
-        PatchDigits(at, digitOffsets_, digits, digitCount);
         at += size;
         ++done;
         onlyDigits = number.Step();

@@ -42,11 +42,15 @@ private:
 // and again: a few hundred KiB, so that it stays in the processor's cache.
 class OutputBuffer {
 public:
+    // Bytes before the buffer that may be written but never go out.
+    static constexpr std::size_t kHeadroom = sizeof(uint64_t);
+
     OutputBuffer(SeriesSink sink, std::size_t capacity);
 
     std::size_t Capacity() const { return capacity_; }
     std::size_t Used() const { return used_; }
-    char* End() { return data_.get() + used_; }
+    char* Data() { return data_; }
+    char* End() { return data_ + used_; }
     // Takes `size` bytes written at End(); they must fit.
     void Advance(std::size_t size) { used_ += size; }
 
@@ -59,7 +63,8 @@ public:
 
 private:
     SeriesSink sink_;
-    std::unique_ptr<char[]> data_;
+    std::unique_ptr<char[]> storage_;
+    char* data_;
     std::size_t capacity_;
     std::size_t used_ = 0;
 };
@@ -92,6 +97,8 @@ private:
     void PutLines(Out& out, const NumberPieces& number, bool endsList);
     // Lays out the block for numbers of the shape of `number`, if its lines fit the buffer.
     void LayOut(const NumberPieces& number);
+    // Whether each line's digits can be written by one word store that ends with them.
+    void PrepareWordStores(std::size_t digitCount);
     // Writes blocks of the values from the one `number` holds, stepping it after each,
     // while only the digits change, at most `count` and as many as the buffer takes
     // before it must go out. Returns how many.
@@ -117,4 +124,10 @@ private:
     std::vector<uint32_t> digitOffsets_;
     // Bytes from the start of the buffer that hold copies of the current block.
     std::size_t blocksInBuffer_ = 0;
+    // Word stores: the bytes before the digits that every line's word covers, in place,
+    // and the digits' place in the word.
+    bool wordStores_ = false;
+    std::size_t wordBack_ = 0;
+    uint64_t wordAround_ = 0;
+    uint64_t wordDigits_ = 0;
 };

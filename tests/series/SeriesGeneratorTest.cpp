@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <random>
+#include <string>
 #include <thread>
+#include <type_traits>
 #include <utility>
-#include <vector>
 #include <variant>
+#include <vector>
 
 #include "NumberText.h"
 #include "SeriesGenerator.h"
@@ -456,6 +462,209 @@ static std::string Formatted(const SERIES_SETTING& s, const SeriesFormat& format
     const SeriesText made = MakeSeries(s, FilledScreen(s), options);
     EXPECT_EQ(made.outcome, SeriesOutcome(SeriesWritten{}));
     return made.text;
+}
+
+// Where two long texts first differ, with a little of each around it.
+static std::string Difference(const std::string& made, const std::string& expected)
+{
+    std::size_t at = 0;
+    while (at < made.size() && at < expected.size() && made[at] == expected[at])
+        ++at;
+    const std::size_t from = at < 20 ? 0 : at - 20;
+    return "sizes " + std::to_string(made.size()) + " and " + std::to_string(expected.size()) + ", first difference at " +
+           std::to_string(at) + ": made \"" + made.substr(from, 40) + "\", expected \"" + expected.substr(from, 40) + "\"";
+}
+
+// A random setting and format of the kinds that take different ways through the
+// generator: starts at the edges of digit counts, signs and the 32-bit range, steps of
+// one, none and any size, every radix and padding (also ones a file may name that
+// name none), digit counts below one and far beyond the buffer, sub-addresses,
+// repeats, joins, line ends; some lists long enough to pass through the output buffer
+// several times.
+struct RandomCase {
+    SERIES_SETTING setting;
+    SeriesFormat format;
+    bool interactive = true;
+};
+
+static RandomCase MakeRandomCase(std::mt19937& random)
+{
+    auto pick = [&](auto... choices) {
+        const std::array<std::common_type_t<decltype(choices)...>, sizeof...(choices)> all{choices...};
+        return all[random() % all.size()];
+    };
+    auto chance = [&](unsigned in) { return random() % in == 0; };
+    auto between = [&](int64_t low, int64_t high) {
+        return static_cast<int32_t>(low + static_cast<int64_t>(random() % static_cast<uint64_t>(high - low + 1)));
+    };
+
+    RandomCase c;
+    SERIES_SETTING& s = c.setting;
+    SeriesFormat& f = c.format;
+    s.Radix = chance(12) ? pick(3, -1) : between(0, 2);
+    f.binary = chance(6);
+    f.lowercase = chance(3);
+    f.subIndexBase = pick(10u, 16u);
+    s.Padding = chance(12) ? pick(3, -1) : between(0, 2);
+    const bool huge = chance(25);
+    s.Digits = huge ? pick(300000, 70000) : pick(-1, -7, INT32_MIN, between(1, 12), between(13, 40), 300);
+    if (s.Padding == IndexOf(Padding::None) && chance(3))
+        s.Digits = 0;
+
+    const uint32_t base = f.binary ? 2 : std::max<uint32_t>(BaseOf(s.Radix), 10);
+    std::vector<int64_t> edges = {0, INT32_MAX, INT32_MIN, 0x80000000LL - 1};
+    for (int64_t power = base; power <= 0xFFFFFFFFLL; power *= base) {
+        edges.push_back(power);
+        edges.push_back(-power);
+        edges.push_back(power - 0x100000000LL);  // the pattern of a power
+    }
+    const int64_t edge = edges[random() % edges.size()];
+    s.Start_No = chance(5) ? static_cast<int32_t>(random())
+                           : static_cast<int32_t>(static_cast<uint32_t>(edge + between(-40, 40)));
+    if (s.Start_No == -1)  // no start number entered
+        s.Start_No = 0;
+    s.Increment = pick(1, -1, 1, -1, 0, between(-20, 20), static_cast<int32_t>(random()),
+                       static_cast<int32_t>(base) + 1, -static_cast<int32_t>(base * base));
+
+    s.Prefix_Str = pick("", "", "D", "ab", "ｽﾌ", "seventeen bytes..");
+    s.Suffix_Str = pick("", "", "h", "ｴﾝﾄﾞ");
+    s.SubAdd_Enable = chance(3);
+    s.SubAdd_Padding = chance(2);
+    s.SubAdd_Count = pick(0, 1, 2, 10, 11, 16, 17, 100, 101, between(3, 40));
+    s.SubAdd_Delimiter = pick(".", "", "-:", "a longer delimiter");
+    f.repeat = chance(5) ? between(2, 3) : 1;
+    if (chance(6))
+        f.join = pick(", ", "", ";");
+    f.lineEnd = pick("\r\n", "\n");
+    c.interactive = !chance(6);
+
+    const int64_t entries = int64_t{s.SubAdd_Enable ? s.SubAdd_Count : 1} * f.repeat;
+    if (huge)
+        s.Count = between(1, 2);
+    else if (chance(5))  // several passes through the buffer
+        s.Count = static_cast<int32_t>(std::min<int64_t>(60000, 400000 / std::max<int64_t>(entries, 1) / 8 + 1));
+    else
+        s.Count = between(1, 300);
+    if (huge)
+        s.SubAdd_Count = std::min(s.SubAdd_Count, 2);
+    return c;
+}
+
+TEST(GenerateSeries, MatchesLineByLineAssemblyForRandomSettings)
+{
+    for (uint32_t seed = 1; seed <= 250; ++seed) {
+        std::mt19937 random(seed);
+        RandomCase c = MakeRandomCase(random);
+        SeriesOptions options = Options(c.interactive, WidthAnswer::KeepAsIs);
+        options.format = c.format;
+        CheckingSink sink;
+        ASSERT_EQ(GenerateSeries(c.setting, FilledScreen(c.setting), options, sink), SeriesOutcome(SeriesWritten{}))
+            << "seed " << seed;
+
+        // A quiet call writes the values up to the first that takes the lines past the limit.
+        SERIES_SETTING written = c.setting;
+        const int64_t entries = int64_t{c.setting.SubAdd_Enable ? c.setting.SubAdd_Count : 1} * c.format.repeat;
+        if (!c.interactive && entries > 0)
+            written.Count = static_cast<int32_t>(std::min<int64_t>(written.Count, kQuietLineLimit / entries + 1));
+        const std::string expected = Reference(written, c.format);
+        if (sink.text != expected)
+            ADD_FAILURE() << "seed " << seed << ": " << Difference(sink.text, expected);
+        EXPECT_EQ(sink.announced, expected.size()) << "seed " << seed;
+    }
+}
+
+TEST(GenerateSeries, WritesDigitsOnlyWhereTheyBelongWhenLinesAreShort)
+{
+    // Lists that pass through the output buffer more than once, whose numbers stand
+    // closer to the digits of the line before than a word (8 bytes), or just as close.
+    struct Case { int32_t start; const char* suffix; const char* lineEnd; };
+    const Case cases[] = {
+        {10000, "", "\r\n"},   {10000, "h", "\r\n"}, {10000, "", "\n"},
+        {100000, "", "\n"},     {100000, "", "\r\n"}, {1000000, "", "\n"},
+        {-1000000, "", "\n"},   {-100000, "", "\n"},
+    };
+    for (const Case& c : cases) {
+        SERIES_SETTING s = Decimal(c.start, 60000);
+        s.Suffix_Str = c.suffix;
+        SeriesFormat format;
+        format.lineEnd = c.lineEnd;
+        const std::string made = Formatted(s, format);
+        const std::string expected = Reference(s, format);
+        if (made != expected)
+            ADD_FAILURE() << "start " << c.start << ": " << Difference(made, expected);
+    }
+}
+
+// Counts what arrives and keeps only its ends and the largest piece.
+class CountingSink {
+public:
+    void Begin(uint64_t totalBytes) { announced = totalBytes; }
+    void Append(const char* data, std::size_t size)
+    {
+        if (first.size() < kKept)
+            first.append(data, std::min(size, kKept - first.size()));
+        last.append(data, size);
+        if (last.size() > kKept)
+            last.erase(0, last.size() - kKept);
+        bytes += size;
+        largestPiece = std::max(largestPiece, size);
+    }
+
+    static constexpr std::size_t kKept = 8;
+    uint64_t announced = 0;
+    uint64_t bytes = 0;
+    std::size_t largestPiece = 0;
+    std::string first;
+    std::string last;
+};
+
+TEST(GenerateSeries, WritesAHugeDigitCountAsAFillInPiecesOfBoundedSize)
+{
+    // Each number is 300 million characters wide: no text of that size is built, and
+    // the sink gets it in pieces of the output buffer's size.
+    SERIES_SETTING s = Decimal(-5, 2);
+    s.Padding = IndexOf(Padding::Zeros);
+    s.Digits = 300000000;
+    s.Prefix_Str = "P";
+    CountingSink sink;
+    ASSERT_EQ(GenerateSeries(s, FilledScreen(s), {}, sink), SeriesOutcome(SeriesWritten{}));
+    EXPECT_EQ(sink.announced, 2u * (1 + 300000000 + 2));
+    EXPECT_EQ(sink.bytes, sink.announced);
+    EXPECT_EQ(sink.first, "P-000000");
+    EXPECT_EQ(sink.last, "000004\r\n");
+    EXPECT_LE(sink.largestPiece, std::size_t{1} << 20);
+}
+
+TEST(LongestNumber, FromTheEndsOfTheStretchesEqualsTheLongestOfEveryValue)
+{
+    std::mt19937 random(7);
+    for (int i = 0; i < 400; ++i) {
+        SERIES_SETTING s;
+        s.Radix = static_cast<int32_t>(random() % 3);
+        s.Padding = static_cast<int32_t>(random() % 3);
+        s.Digits = static_cast<int32_t>(random() % 14);
+        SeriesFormat format;
+        format.binary = random() % 5 == 0;
+        // Near the wrap with small steps, or anywhere with huge ones.
+        const bool hugeSteps = random() % 2 == 0;
+        const int32_t smallStep = static_cast<int32_t>(random() % 41) - 20;
+        s.Increment = hugeSteps ? static_cast<int32_t>(random()) : smallStep;
+        const int32_t nearEdge = random() % 2 ? INT32_MAX : INT32_MIN;
+        s.Start_No = hugeSteps ? static_cast<int32_t>(random())
+                               : static_cast<int32_t>(static_cast<uint32_t>(nearEdge) + random() % 201 - 100);
+        s.Count = static_cast<int32_t>(random() % 3000) + 1;
+
+        const NumberStyle style = NumberStyleOf(s, format.binary);
+        std::size_t longest = 0;
+        for (int32_t k = 0; k < s.Count; ++k) {
+            const auto value = static_cast<int32_t>(static_cast<uint32_t>(s.Start_No) +
+                                                    static_cast<uint32_t>(k) * static_cast<uint32_t>(s.Increment));
+            longest = std::max(longest, NumberTextLength(style, value));
+        }
+        EXPECT_EQ(LongestNumber(s, format), longest)
+            << "start " << s.Start_No << " step " << s.Increment << " count " << s.Count << " radix " << s.Radix
+            << " binary " << format.binary << " padding " << s.Padding << " digits " << s.Digits;
+    }
 }
 
 TEST(SeriesFormat, TheDefaultsWriteTheWindowsList)
