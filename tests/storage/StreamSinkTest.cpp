@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "FileBytes.h"
+#include "FileCalls.h"
+#include "SeriesGenerator.h"
+#include "StreamSink.h"
+#include "TempFolder.h"
+
+namespace {
+
+// The generator's sink on top of a stream, as ListFile makes it.
+struct Streamed {
+    StreamSink& stream;
+    void Begin(uint64_t) {}
+    void Append(const char* data, std::size_t size) { stream.Append(data, size); }
+};
+
+SERIES_SETTING Setting(int32_t count, int32_t subAddresses)
+{
+    SERIES_SETTING s;
+    s.Radix = IndexOf(Radix::Decimal);
+    s.Start_No = 95;
+    s.Count = count;
+    s.Increment = 1;
+    s.Prefix_Str = "D";
+    s.Padding = IndexOf(Padding::Zeros);
+    s.Digits = 5;
+    s.SubAdd_Enable = subAddresses > 0;
+    s.SubAdd_Padding = true;
+    s.SubAdd_Delimiter = ".";
+    s.SubAdd_Count = subAddresses;
+    return s;
+}
+
+}  // namespace
+
+// The list in a file is the list in memory, byte for byte, whether the stream's buffer
+// is smaller than the generator's pieces, about their size or larger.
+TEST(StreamSink, WritesTheGeneratedListWhateverItsBufferSize)
+{
+    const SERIES_SETTING settings[] = {Setting(3, 0), Setting(70000, 0), Setting(600, 999)};
+    const std::size_t chunks[] = {1, 7, 4096, StreamSink::kDefaultChunk, std::size_t{1} << 20};
+    for (const SERIES_SETTING& s : settings) {
+        const SeriesText expected = MakeSeries(s, FilledScreen(s), {});
+        ASSERT_EQ(expected.outcome, SeriesOutcome(SeriesWritten{}));
+        for (const std::size_t chunk : chunks) {
+            TempFolder folder;
+            const std::string path = folder.File("list.txt");
+            const int fd = CreateNewFile(PathFromUtf8(path));
+            ASSERT_GE(fd, 0);
+            StreamSink stream(fd, path, chunk);
+            Streamed sink{stream};
+            EXPECT_EQ(GenerateSeries(s, FilledScreen(s), {}, sink), SeriesOutcome(SeriesWritten{}));
+            stream.Flush();
+            ASSERT_TRUE(CloseFile(fd));
+            const std::string written = FileContents(path);
+            EXPECT_EQ(written.size(), expected.text.size()) << "count " << s.Count << ", chunk " << chunk;
+            EXPECT_TRUE(written == expected.text) << "count " << s.Count << ", chunk " << chunk;
+        }
+    }
+}
