@@ -42,7 +42,11 @@ SERIES_SETTING Setting(int32_t count, int32_t subAddresses)
 // is smaller than the generator's pieces, about their size or larger.
 TEST(StreamSink, WritesTheGeneratedListWhateverItsBufferSize)
 {
-    const SERIES_SETTING settings[] = {Setting(3, 0), Setting(70000, 0), Setting(600, 999)};
+    // A suffix larger than the generator's buffer reaches the stream as it is, after the
+    // short piece before it.
+    SERIES_SETTING longSuffix = Setting(3, 0);
+    longSuffix.Suffix_Str = std::string(300000, 'S');
+    const SERIES_SETTING settings[] = {Setting(3, 0), Setting(70000, 0), Setting(600, 999), longSuffix};
     const std::size_t chunks[] = {1, 7, 4096, StreamSink::kDefaultChunk, std::size_t{1} << 20};
     for (const SERIES_SETTING& s : settings) {
         const SeriesText expected = MakeSeries(s, FilledScreen(s), {});
