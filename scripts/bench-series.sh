@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Builds the generator's benchmarks and kuiretto-gen, then prints the figures:
-# the largest list beside a fresh-memory write, the quiet preview, and
-# kuiretto-gen against `seq -f` on the same 10-million-line list, whole process.
+# Builds the generator's benchmarks and kuiretto-gen, then prints the figures: the
+# largest list beside a fresh-memory write and the quiet preview (Google Benchmark);
+# kuiretto-gen against plain `seq` and `seq -f` on 10 million lines, and the largest
+# list against `cat` of a file of the same bytes in /dev/shm, all to /dev/null, whole
+# process, each as a ratio beside its goal; and the work that must not grow with a
+# value: the quiet preview of a series that wraps past the 32-bit range, and numbers
+# padded to hundreds of millions of digits with the process's peak memory.
+# Every time is the best of $runs runs, which is the figure least disturbed by other
+# work on the machine.
 # Usage: scripts/bench-series.sh [build-dir]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -15,33 +21,72 @@ echo "== Generator (goals: ratio >= 0.8; quiet preview < 5 ms = 5000 us)"
 "$build/bench/kuiretto_series_bench" --benchmark_counters_tabular=true
 
 gen="$build/cli/kuiretto-gen"
-gen_args="--start 0 --count 10000000 --prefix D --pad zero --digits 5"
-file="$(mktemp /tmp/kuiretto-bench-XXXXXX)"
-trap 'rm -f "$file" "$file.json"' EXIT
+work="$(mktemp -d /tmp/kuiretto-bench-XXXXXX)"
+shm="$(mktemp /dev/shm/kuiretto-largest-XXXXXX)"
+trap 'rm -rf "$work" "$shm"' EXIT
 
-# Mean wall time in seconds of a shell command over $runs runs.
-mean_seconds() {
+# Best wall time in seconds of a shell command over $runs runs.
+best_seconds() {
   if command -v hyperfine >/dev/null; then
-    hyperfine --style none --warmup 1 --runs "$runs" --export-json "$file.json" "$1" >/dev/null
-    grep -o '"mean": *[0-9.e+-]*' "$file.json" | head -1 | sed 's/.*: *//'
+    hyperfine --style none --warmup 1 --runs "$runs" --export-json "$work/times.json" "$1" >/dev/null 2>&1
+    grep -o '"min": *[0-9.e+-]*' "$work/times.json" | head -1 | sed 's/.*: *//'
   else
-    local start end
-    start=$(date +%s.%N)
-    for ((i = 0; i < runs; i++)); do bash -c "$1"; done
-    end=$(date +%s.%N)
-    awk -v s="$start" -v e="$end" -v n="$runs" 'BEGIN { printf "%.6f\n", (e - s) / n }'
+    local best="" start end
+    bash -c "$1"  # warm-up
+    for ((i = 0; i < runs; i++)); do
+      start=$(date +%s.%N)
+      bash -c "$1"
+      end=$(date +%s.%N)
+      best=$(awk -v s="$start" -v e="$end" -v b="$best" 'BEGIN { t = e - s; print (b == "" || t < b) ? t : b }')
+    done
+    echo "$best"
   fi
 }
 
+# Peak resident memory of a shell command in MB, or "n/a" without GNU time.
+peak_mb() {
+  if [ -x /usr/bin/time ]; then
+    /usr/bin/time -f %M -o "$work/peak" bash -c "$1" >/dev/null
+    awk '{ printf "%.1f", $1 / 1024 }' "$work/peak"
+  else
+    echo "n/a (GNU time, Debian package time, is not installed)"
+  fi
+}
+
+# One comparison: ours and theirs to /dev/null, as "N times faster" or as a share of
+# their time, with the goal beside it.
+compare() {
+  local label="$1" ours="$2" theirs="$3" how="$4" goal="$5" a b
+  a=$(best_seconds "$ours > /dev/null")
+  b=$(best_seconds "$theirs > /dev/null")
+  awk -v l="$label" -v a="$a" -v b="$b" -v how="$how" -v g="$goal" 'BEGIN {
+    if (how == "faster") r = sprintf("%.2f times faster (goal %s)", b / a, g)
+    else r = sprintf("%.2f of its time (goal %s)", a / b, g)
+    printf "   %-46s kuiretto-gen %8.1f ms   other %8.1f ms   %s\n", l, a * 1000, b * 1000, r }'
+}
+
+plain="--start 0 --count 10000000"
+prefixed="--start 0 --count 10000000 --prefix D --pad zero --digits 5"
+largest="--start 0 --count 99999 --prefix D --pad zero --digits 5 --sub 999 --sub-delim . --sub-pad"
+"$gen" $largest >"$shm"
+
 echo
-echo "== kuiretto-gen against seq -f, 10,000,000 lines, whole process (goal: >= 5 times faster)"
-echo "   timing with $(command -v hyperfine >/dev/null && echo hyperfine || echo 'a date loop'), mean of $runs runs"
-for target in /dev/null "$file"; do
-  ours=$(mean_seconds "$gen $gen_args > $target")
-  bytes_ours=$(bash -c "$gen $gen_args" | wc -c)
-  theirs=$(mean_seconds "seq -f 'D%05g' 0 9999999 > $target")
-  bytes_theirs=$(seq -f 'D%05g' 0 9999999 | wc -c)
-  awk -v t="$target" -v a="$ours" -v b="$theirs" -v x="$bytes_ours" -v y="$bytes_theirs" 'BEGIN {
-    printf "   to %-28s kuiretto-gen %8.1f ms (%6.0f MB/s)   seq -f %8.1f ms (%6.0f MB/s)   %5.1f times faster\n",
-           t, a * 1000, x / a / 1e6, b * 1000, y / b / 1e6, b / a }'
+echo "== kuiretto-gen against its peers, to /dev/null, whole process"
+echo "   best of $runs runs, timed with $(command -v hyperfine >/dev/null && echo hyperfine || echo 'a date loop')"
+compare "plain seq, 10,000,000 lines" "$gen $plain" "seq 0 9999999" faster ">= 2"
+compare "seq -f 'D%05g', 10,000,000 lines" "$gen $prefixed" "seq -f 'D%05g' 0 9999999" faster ">= 5"
+compare "cat of the largest list ($(($(stat -c %s "$shm") / 1000000)) MB in /dev/shm)" \
+  "$gen $largest" "cat $shm" share "<= 0.5"
+
+echo
+echo "== Work bounded by the output, not by a value"
+wrapping="--start 0 --count 2147483647 --step 3 --preview"
+awk -v t="$(best_seconds "$gen $wrapping > /dev/null")" \
+  'BEGIN { printf "   quiet preview of a series that wraps (%s): %.1f ms (goal: at once)\n", ARGV[1], t * 1000 }' "$wrapping"
+for digits in 300000000 2000000000; do
+  padded="--start 0 --count 1 --pad zero --digits $digits"
+  seconds=$(best_seconds "$gen $padded > /dev/null")
+  awk -v d="$digits" -v t="$seconds" -v m="$(peak_mb "$gen $padded > /dev/null")" 'BEGIN {
+    printf "   one number padded to %d digits: %.2f s (%.0f MB/s), peak memory %s MB (goal: a few MB, bounded by the output buffer)\n",
+           d, t, d / t / 1e6, m }'
 done

@@ -17,6 +17,7 @@ packages=(
   fonts-ipafont-gothic
   librsvg2-bin
   dpkg-dev fakeroot lintian desktop-file-utils appstream man-db
+  time
 )
 source "$root/scripts/install-packages.sh"
 install_missing_packages "${packages[@]}"
