@@ -67,33 +67,16 @@ void NumberCursor::MeasureBand()
 }
 
 // The band guarantees that no carry or borrow runs past the first digit.
-void NumberCursor::AddStep()
+void NumberCursor::MoveByStep()
 {
-    const unsigned base = style_.base;
+    const int base = static_cast<int>(style_.base);
+    const int sign = up_ ? 1 : -1;
     const char* const digits = style_.lowercase ? kLower : kUpper;
     char* p = text_.buffer + NumberPieces::kMaxDigits - 1;
-    unsigned carry = 0;
+    int carry = 0;  // 1 carried, -1 borrowed
     for (int i = 0; i < stepDigitCount_ || carry != 0; ++i, --p) {
-        unsigned d = DigitValue(*p) + carry + (i < stepDigitCount_ ? stepDigits_[i] : 0);
-        carry = d >= base;
-        if (carry)
-            d -= base;
-        *p = digits[d];
-    }
-}
-
-void NumberCursor::SubtractStep()
-{
-    const unsigned base = style_.base;
-    const char* const digits = style_.lowercase ? kLower : kUpper;
-    char* p = text_.buffer + NumberPieces::kMaxDigits - 1;
-    unsigned borrow = 0;
-    for (int i = 0; i < stepDigitCount_ || borrow != 0; ++i, --p) {
-        const unsigned take = borrow + (i < stepDigitCount_ ? stepDigits_[i] : 0);
-        unsigned d = DigitValue(*p);
-        borrow = d < take;
-        if (borrow)
-            d += base;
-        *p = digits[d - take];
+        const int d = static_cast<int>(DigitValue(*p)) + carry + sign * (i < stepDigitCount_ ? stepDigits_[i] : 0);
+        carry = d >= base ? 1 : d < 0 ? -1 : 0;
+        *p = digits[d - carry * base];
     }
 }

@@ -31,7 +31,7 @@ public:
         if (stepDigitCount_ == 0)  // no step, or no digits
             return true;
         if (stepMagnitude_ != 1)
-            up_ ? AddStep() : SubtractStep();
+            MoveByStep();
         else if (up_)
             Increment();
         else
@@ -45,8 +45,8 @@ public:
 private:
     // Steps the digits keep their band for; `up_` says whether they grow.
     void MeasureBand();
-    void AddStep();
-    void SubtractStep();
+    // Adds the step's digits to the digits, or subtracts them, as `up_` says.
+    void MoveByStep();
 
     // Steps of one: the last digit moves, and a carry or borrow only at its end. The
     // last eight characters are read and written as one word when no carry runs, so
