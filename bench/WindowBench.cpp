@@ -4,8 +4,8 @@
 // the longest the window went without handling its messages meanwhile).
 //
 //   kuiretto_window_bench start [runs]                             under a display, e.g. xvfb-run
-//   kuiretto_window_bench copy button|after-preview|selection
-//   kuiretto_window_bench paste button|after-preview|selection     the same, then xclip reads it; under xvfb-run
+//   kuiretto_window_bench copy button|after-preview|selection|part
+//   kuiretto_window_bench paste button|after-preview|selection|part  the same, then xclip reads it; under xvfb-run
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -158,6 +158,7 @@ double PasteIntoAnotherProgram()
 //   button         the Copy button, nothing previewed
 //   after-preview  the Copy button after a full preview of the same list
 //   selection      Ctrl+A, Ctrl+C in the memo after a full preview
+//   part           all but the first line selected in the memo, Ctrl+C, after a full preview
 // With `paste`, another program then reads the clipboard, and the peak meanwhile is told too.
 int MeasureCopy(int argc, char** argv, const std::string& way, bool paste)
 {
@@ -187,15 +188,22 @@ int MeasureCopy(int argc, char** argv, const std::string& way, bool paste)
     const double before = StatusBytes("VmRSS");
     const auto start = Clock::now();
     sinceTick.start();
-    if (way == "selection") {
+    if (way == "selection" || way == "part") {
         memo->setFocus();
-        PressKeys(memo, Qt::Key_A, Qt::ControlModifier);
+        if (way == "part") {
+            PressKeys(memo, Qt::Key_Down, Qt::NoModifier);
+            PressKeys(memo, Qt::Key_Home, Qt::NoModifier);
+            PressKeys(memo, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+        } else {
+            PressKeys(memo, Qt::Key_A, Qt::ControlModifier);
+        }
         PressKeys(memo, Qt::Key_C, Qt::ControlModifier);
     } else if (!form.CopyToClipboard()) {
         return 1;
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     const double peak = StatusBytes("VmHWM");
+    longestGap = std::max(longestGap, sinceTick.elapsed());  // a copy that never let the timer run
     ticker.stop();
 
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
@@ -208,7 +216,11 @@ int MeasureCopy(int argc, char** argv, const std::string& way, bool paste)
                     ratio(previewPeak), ratio(before));
     std::printf("  copy: %.2f s, longest time without handling messages %lld ms\n", seconds,
                 static_cast<long long>(longestGap));
-    std::printf("  peak during the copy: %.2f x the list above the window without a list\n", ratio(peak));
+    const auto selected = static_cast<double>(memo->selectedBytes().size());
+    std::printf("  peak during the copy: %.2f x the list above the window without a list", ratio(peak));
+    if (way == "selection" || way == "part")
+        std::printf(" (list + selection: %.2f)", 1 + selected / listBytes);
+    std::printf("\n");
 
     if (paste) {
         if (QGuiApplication::platformName() != "xcb") {
@@ -243,6 +255,6 @@ int main(int argc, char** argv)
         return MeasureStart(argc > 2 ? std::max(1, std::atoi(argv[2])) : 20);
     if ((mode == "copy" || mode == "paste") && argc > 2)
         return MeasureCopy(argc, argv, argv[2], mode == "paste");
-    std::fprintf(stderr, "usage: %s start [runs] | copy|paste button|after-preview|selection\n", argv[0]);
+    std::fprintf(stderr, "usage: %s start [runs] | copy|paste button|after-preview|selection|part\n", argv[0]);
     return 2;
 }

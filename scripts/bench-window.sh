@@ -19,8 +19,10 @@ echo "-- Copy button alone (goal < 3; the list itself is 1)"
 QT_QPA_PLATFORM=offscreen "$bench" copy button 2>/dev/null
 echo "-- Copy button after a full preview of the same list (goal <= 1.1, the memo's list included)"
 QT_QPA_PLATFORM=offscreen "$bench" copy after-preview 2>/dev/null
-echo "-- Ctrl+A, Ctrl+C in the memo after a full preview (goal <= 2.0: the list plus the selection's bytes)"
+echo "-- Ctrl+A, Ctrl+C in the memo after a full preview (goal: at most the list plus the selection; 1.1 for the whole list)"
 QT_QPA_PLATFORM=offscreen "$bench" copy selection 2>/dev/null
+echo "-- All but the first line selected in the memo, Ctrl+C (goal: at most the list plus the selection)"
+QT_QPA_PLATFORM=offscreen "$bench" copy part 2>/dev/null
 if command -v xclip >/dev/null; then
   echo "-- The same, then another program pastes it (xclip on a virtual X display)"
   xvfb-run -a -s "-screen 0 1024x768x24" "$bench" paste selection 2>/dev/null
