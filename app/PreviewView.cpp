@@ -213,6 +213,8 @@ void PreviewView::selectFirstLine()
 std::string_view PreviewView::selectedBytes() const
 {
     const auto [from, to] = std::minmax(anchor_, cursor_);
+    if (from == to)
+        return {};
     const std::size_t begin = lineStart(from.line) + static_cast<std::size_t>(from.column);
     const bool toLastLineEnd = to.line == lineCount_ - 1 && to.column == lineLength(to.line);
     // Every line selected is the whole text: a list's final line break belongs to it.

@@ -212,6 +212,7 @@ TEST_F(PreviewViewTest, OnlyASelectionOfEveryLineTakesTheFinalLineBreak)
         {"ab\r\n\r\n", {{Qt::Key_A, Qt::ControlModifier}}, "ab\r\n\r\n"},
         {"ab\r\ncd", {{Qt::Key_A, Qt::ControlModifier}}, "ab\r\ncd"},
         {"ab\r\n", {}, "ab\r\n"},  // the first line is the whole text
+        {"\r\n", {}, ""},          // but an empty one selects nothing
     };
     for (const EndCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.text)) + " -> " + testing::PrintToString(std::string(c.selected)));
