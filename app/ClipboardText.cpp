@@ -62,14 +62,34 @@ void ClipboardText::Append(const char* data, std::size_t size)
     written_ = out - text_.constData();
 }
 
-void ClipboardText::PutOnClipboard()
+void ClipboardText::Take(const QByteArray& text)
+{
+    // Without a CR nothing would be rewritten.
+    if (lineEnds_ == LineEnds::CrLf || !text.contains('\r')) {
+        text_ = text;
+        written_ = text.size();
+        left_ = 0;
+        heldCr_ = false;
+        return;
+    }
+    Begin(static_cast<uint64_t>(text.size()));
+    Append(text.constData(), static_cast<std::size_t>(text.size()));
+}
+
+QByteArray ClipboardText::Text()
 {
     if (heldCr_)
         text_[written_++] = '\r';
     heldCr_ = false;
     text_.truncate(written_);  // keeps the buffer: no copy of the list
+    return text_;
+}
+
+void ClipboardText::PutOnClipboard()
+{
+    const QByteArray text = Text();
     auto mime = std::make_unique<QMimeData>();
-    mime->setData(QStringLiteral("text/plain"), text_);
-    mime->setData(QStringLiteral("text/plain;charset=utf-8"), text_);
+    mime->setData(QStringLiteral("text/plain"), text);
+    mime->setData(QStringLiteral("text/plain;charset=utf-8"), text);
     QGuiApplication::clipboard()->setMimeData(mime.release());
 }

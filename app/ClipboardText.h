@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <cstdint>
+#include <limits>
 
 #include "SeriesGenerator.h"
 
@@ -17,17 +18,26 @@ inline constexpr LineEnds kClipboardLineEnds = LineEnds::CrLf;
 inline constexpr LineEnds kClipboardLineEnds = LineEnds::Lf;
 #endif
 
-// Receives the copy's list straight into the buffer that the clipboard then
-// holds, so the largest list exists once in memory and is never widened to
-// UTF-16 on its way there. Line ends are rewritten on the way in.
+// Text as the clipboard takes it: a generated list, or a selection of one, is
+// received straight into the buffer that the clipboard then holds, so the largest
+// list exists once in memory and is never widened to UTF-16 on its way there.
+// Line ends are rewritten on the way in. The memo keeps its list in this form too,
+// so the clipboard can share the memo's buffer instead of holding a second copy.
 class ClipboardText {
 public:
-    explicit ClipboardText(uint64_t maxBytes, LineEnds lineEnds = kClipboardLineEnds);
+    explicit ClipboardText(uint64_t maxBytes = std::numeric_limits<uint64_t>::max(),
+                           LineEnds lineEnds = kClipboardLineEnds);
 
     void Begin(uint64_t totalBytes);
     void Append(const char* data, std::size_t size);
+    // Takes a whole text instead of Begin and Append. Its buffer is shared, not copied,
+    // when the text is in this form already, as the memo keeps its list; else it is
+    // written in as Append writes it.
+    void Take(const QByteArray& text);
 
-    bool Empty() const { return text_.isEmpty(); }
+    bool Empty() const { return written_ == 0 && !heldCr_; }
+    // The finished text, sharing the buffer it was written into.
+    QByteArray Text();
     // Replaces what the clipboard holds with the text, as UTF-8 "text/plain" and
     // "text/plain;charset=utf-8".
     void PutOnClipboard();

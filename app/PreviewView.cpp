@@ -1,23 +1,21 @@
 #include "PreviewView.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStringDecoder>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <new>
 #include <utility>
 
+#include "ClipboardText.h"
 #include "WaitCursor.h"
 
 namespace {
@@ -160,11 +158,12 @@ PreviewView::PreviewView(QWidget* parent)
     updateMetrics();
 }
 
-void PreviewView::clear() { setContents(std::string()); }
+void PreviewView::clear() { setContents(QByteArray()); }
 
-void PreviewView::setContents(std::string text)
+void PreviewView::setContents(QByteArray text)
 {
-    text_ = std::move(text);
+    buffer_ = std::move(text);
+    text_ = std::string_view(buffer_.constData(), static_cast<std::size_t>(buffer_.size()));
     buildIndex();
     anchor_ = cursor_ = Position{};
     preferredX_.reset();
@@ -191,7 +190,7 @@ void PreviewView::measureEndLines()
     measure(std::max(head, lineCount_ - kMeasuredEndLines), lineCount_);
 }
 
-const std::string& PreviewView::contents() const { return text_; }
+const QByteArray& PreviewView::contents() const { return buffer_; }
 
 int64_t PreviewView::lineCount() const { return lineCount_; }
 
@@ -200,7 +199,7 @@ std::string PreviewView::line(int64_t index) const
     if (index < 0 || index >= lineCount_)
         return {};
     const LineSpan span = lineSpan(index);
-    return text_.substr(span.start, span.end - span.start);
+    return std::string(text_.substr(span.start, span.end - span.start));
 }
 
 void PreviewView::selectFirstLine()
@@ -211,37 +210,17 @@ void PreviewView::selectFirstLine()
     setTopLine(0);
 }
 
-QString PreviewView::selectedText() const
+std::string_view PreviewView::selectedBytes() const
 {
     const auto [from, to] = std::minmax(anchor_, cursor_);
-    const std::size_t begin = lineStart(from.line) + static_cast<std::size_t>(from.column);
-    const std::size_t end = lineStart(to.line) + static_cast<std::size_t>(to.column);
-    if (begin >= end)
+    if (from == to)
         return {};
-    // Decoded straight into the result, which a selection of a whole list makes the
-    // largest allocation: no UTF-8 copy on the way. No byte gives more than one UTF-16
-    // unit, and a lone "\n" becomes CR LF: one unit more per line break at most.
-    QString selected(static_cast<qsizetype>(end - begin) + (to.line - from.line), Qt::Uninitialized);
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QChar* out = selected.data();
-    const char* data = text_.data();
-    std::size_t segment = begin;  // start of the bytes not yet decoded
-    for (std::size_t pos = begin;;) {
-        const auto* feed = static_cast<const char*>(std::memchr(data + pos, '\n', end - pos));
-        if (feed == nullptr)
-            break;
-        const auto brk = static_cast<std::size_t>(feed - data);
-        pos = brk + 1;
-        if (brk > segment && data[brk - 1] == '\r')
-            continue;  // CR LF already: decoded with the rest of the segment
-        out = decoder.appendToBuffer(out, QByteArrayView(data + segment, static_cast<qsizetype>(brk - segment)));
-        *out++ = u'\r';
-        *out++ = u'\n';
-        segment = pos;
-    }
-    out = decoder.appendToBuffer(out, QByteArrayView(data + segment, static_cast<qsizetype>(end - segment)));
-    selected.truncate(out - selected.constData());
-    return selected;
+    const std::size_t begin = lineStart(from.line) + static_cast<std::size_t>(from.column);
+    const bool toLastLineEnd = to.line == lineCount_ - 1 && to.column == lineLength(to.line);
+    // Every line selected is the whole text: a list's final line break belongs to it.
+    if (begin == 0 && toLastLineEnd)
+        return text_;
+    return text_.substr(begin, lineStart(to.line) + static_cast<std::size_t>(to.column) - begin);
 }
 
 int64_t PreviewView::firstVisibleLine() const { return topLine_; }
@@ -313,7 +292,7 @@ std::string_view PreviewView::clippedBytes(const LineSpan& span, std::size_t cap
     std::size_t size = std::min(length, cap);
     while (size < length && size > 0 && isContinuationByte(text_[span.start + size]))
         --size;  // clip before a whole character
-    return std::string_view(text_).substr(span.start, size);
+    return text_.substr(span.start, size);
 }
 
 std::string_view PreviewView::visibleBytes(const LineSpan& span) const
@@ -454,10 +433,20 @@ void PreviewView::copy()
 {
     if (!hasSelection())
         return;
-    const WaitCursor wait;  // a selection of a whole large list takes seconds
+    const WaitCursor wait;  // a selection of a large list takes a moment
+    const std::string_view selected = selectedBytes();
     try {
-        QGuiApplication::clipboard()->setText(selectedText());
-    } catch (const std::bad_alloc&) {
+        // The Copy button's own path: the same formats and line ends. The whole text
+        // shares the buffer; a part takes no more memory than its own bytes.
+        ClipboardText text;
+        if (selected.size() == text_.size()) {
+            text.Take(buffer_);
+        } else {
+            text.Begin(selected.size());
+            text.Append(selected.data(), selected.size());
+        }
+        text.PutOnClipboard();
+    } catch (const SeriesTooLarge&) {
         // No memory for the copy: the clipboard keeps what it had.
         QApplication::beep();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QByteArray>
 
 #include <compare>
 #include <cstddef>
@@ -11,12 +12,13 @@
 #include <vector>
 
 // Read-only view of one UTF-8 text, fit for lists of a gigabyte and more: it keeps
-// the text once, remembers only how many line breaks precede every 16 KiB block,
-// finds a line from the nearest block when it is needed and lays out only the lines
-// in view. Lines end at "\n" (a "\r" before it belongs to the break); a last line
-// without a break counts too. Selection without a caret by mouse and keyboard,
-// Ctrl+C copies it with CR LF between lines; the context menu offers Copy, Select All
-// and then the actions added to the view. A horizontal scroll bar appears when
+// the text once (sharing the buffer it is given), remembers only how many line breaks
+// precede every 16 KiB block, finds a line from the nearest block when it is needed
+// and lays out only the lines in view. Lines end at "\n" (a "\r" before it belongs to
+// the break); a last line without a break counts too. Selection without a caret by
+// mouse and keyboard; Ctrl+C puts the selected bytes on the clipboard the way the
+// Copy button puts a list there; the context menu offers Copy, Select All and then
+// the actions added to the view. A horizontal scroll bar appears when
 // the widest line known is wider than the view: the lines at both ends of the text
 // are measured when it is set (a generated list is widest at its ends), and any
 // wider line widens the range once it has been in view.
@@ -28,9 +30,9 @@ public:
 
     // Empty text, no selection.
     void clear();
-    // Replaces everything; the text is taken over, not copied. The top line comes into view.
-    void setContents(std::string text);
-    const std::string& contents() const;
+    // Replaces everything; the buffer is shared, not copied. The top line comes into view.
+    void setContents(QByteArray text);
+    const QByteArray& contents() const;
 
     int64_t lineCount() const;
     // The line without its break; the empty text for an index outside the text.
@@ -38,8 +40,10 @@ public:
 
     // The whole first line (without its break) selected and the top line in view.
     void selectFirstLine();
-    // The selected lines joined with CR LF.
-    QString selectedText() const;
+    // The selected bytes as they lie in the text. A selection of every line, from the
+    // start of the first to the end of the last, is the whole text, its final line
+    // break included: the list as the Copy button gives it.
+    std::string_view selectedBytes() const;
     int64_t firstVisibleLine() const;
 
 protected:
@@ -107,7 +111,9 @@ private:
     // Scrolls sideways so that the cursor's column is in view.
     void ensureCursorColumnVisible();
 
-    std::string text_;
+    QByteArray buffer_;
+    // The bytes of buffer_, read only through this view so that a shared buffer is never detached.
+    std::string_view text_;
     // breaksBefore_[k]: line breaks in the text before block k; the last entry counts them all.
     std::vector<int64_t> breaksBefore_;
     int64_t lineCount_ = 0;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "ListRequest.h"
 #include "MessageSink.h"
 #include "ScreenValues.h"
 #include "SeriesGenerator.h"
@@ -158,6 +159,8 @@ private:
     int collapsedHeight_ = 0;
     int expandedHeight_ = 0;
     int generations_ = 0;  // generations running, nested ones included
+    // What the list in the memo was generated for; none when the memo shows no list.
+    std::optional<ListRequest> memoRequest_;
     bool closeRequested_ = false;
     // The edits whose typed characters pass a filter, with that filter.
     std::map<const QObject*, void (TForm1::*)(int&)> keyPressHandlers_;

@@ -4,6 +4,7 @@
 
 #include "ClipboardText.h"
 #include "IntegerText.h"
+#include "ListRequest.h"
 #include "MemoryLimit.h"
 #include "SeriesGenerator.h"
 #include "TForm1.h"
@@ -19,19 +20,25 @@ constexpr const char* kCheckFailedText = "???";
 
 void TForm1::UpdatePreview(bool Interactive)
 {
-    std::string Text;
+    // The list is written in the clipboard's form, so that the Copy button can share it.
+    ClipboardText Text(GenerationByteLimit());
+    ListRequest request;
     const std::optional<SeriesOutcome> outcome = RunGeneration(
         Interactive, [&](const SERIES_SETTING& Local, const ScreenFacts& screen, const SeriesOptions& options) {
-            SeriesText made = MakeSeries(Local, screen, options, GenerationByteLimit());
-            Text = std::move(made.text);
-            return made.outcome;
+            request = RequestOf(Local, screen, options);
+            return GenerateSeries(Local, screen, options, Text);
         });
     if (!outcome)
         return;
+    const bool written = std::holds_alternative<SeriesWritten>(*outcome);
     // A cancelled width question and a list without lines leave the memo empty.
-    if (std::holds_alternative<CheckFailure>(*outcome))
-        Text = kCheckFailedText;
-    ui->Memo1->setContents(std::move(Text));
+    QByteArray shown;
+    if (written)
+        shown = Text.Text();
+    else if (std::holds_alternative<CheckFailure>(*outcome))
+        shown = kCheckFailedText;
+    memoRequest_ = written ? std::optional<ListRequest>(request) : std::nullopt;
+    ui->Memo1->setContents(std::move(shown));
     ui->Memo1->selectFirstLine();
 }
 
@@ -44,6 +51,11 @@ bool TForm1::CopyToClipboard()
         RunGeneration(true, [&](const SERIES_SETTING& Local, const ScreenFacts& screen, const SeriesOptions& options) {
             if (!wait)
                 wait.emplace();
+            // The memo shows this very list in full: the clipboard shares its bytes.
+            if (memoRequest_ && *memoRequest_ == RequestOf(Local, screen, options)) {
+                text.Take(ui->Memo1->contents());
+                return SeriesOutcome(SeriesWritten{});
+            }
             return GenerateSeries(Local, screen, options, text);
         });
     if (!outcome || !std::holds_alternative<SeriesWritten>(*outcome) || text.Empty())

@@ -8,10 +8,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
 
+#include "ClipboardText.h"
 #include "LargestList.h"
 #include "PreviewView.h"
 #include "SeriesGenerator.h"
@@ -51,7 +53,10 @@ void BM_LargestListPreview(benchmark::State& state)
         view.show();
 
         Clock::time_point start = Clock::now();
-        std::string list = MakeSeries(setting, FilledScreen(setting), SeriesOptions()).text;
+        // As the window writes it: straight into the buffer the memo then shares.
+        ClipboardText text;
+        GenerateSeries(setting, FilledScreen(setting), SeriesOptions(), text);
+        QByteArray list = text.Text();
         const double generation = SecondsSince(start);
         const auto bytes = static_cast<double>(list.size());
 
@@ -71,7 +76,8 @@ void BM_LargestListPreview(benchmark::State& state)
         QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
         const double copy = SecondsSince(start);
-        const double copiedChars = static_cast<double>(QGuiApplication::clipboard()->text().size());
+        const QByteArray copied = QGuiApplication::clipboard()->mimeData()->data("text/plain");
+        const auto copiedBytes = static_cast<double>(copied.size());
         const double peakWithCopy = PeakResidentBytes();
         QGuiApplication::clipboard()->clear();
 
@@ -93,8 +99,8 @@ void BM_LargestListPreview(benchmark::State& state)
         std::printf("  scroll to end, paint  %8.3f ms\n", scrollToEnd * 1e3);
         std::printf("  peak resident         %8.1f MB  goal <= %.1f MB (1.5 x list + 150 MB)  %s\n", peak / 1e6,
                     peakGoal / 1e6, peak <= peakGoal ? "met" : "MISSED");
-        std::printf("  Ctrl+A, Ctrl+C        %8.3f s   %.0f characters, peak then %.1f MB (%.2f x list)\n\n", copy,
-                    copiedChars, peakWithCopy / 1e6, peakWithCopy / bytes);
+        std::printf("  Ctrl+A, Ctrl+C        %8.3f s   %.0f bytes, peak then %.1f MB (%.2f x list)\n\n", copy,
+                    copiedBytes, peakWithCopy / 1e6, peakWithCopy / bytes);
     }
 }
 BENCHMARK(BM_LargestListPreview)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

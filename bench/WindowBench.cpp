@@ -1,16 +1,20 @@
 // The window's figures: the time from launching a process to its window being on
-// screen, and the copy of the largest list to the clipboard (time, peak memory
-// against the list's size, and the longest the window went without handling its
-// messages meanwhile).
+// screen, and the ways of putting the largest list on the clipboard (time, the
+// peak resident set above the window without a list against the list's size, and
+// the longest the window went without handling its messages meanwhile).
 //
-//   kuiretto_window_bench start [runs]   run it under a display, e.g. xvfb-run
-//   kuiretto_window_bench copy
+//   kuiretto_window_bench start [runs]                             under a display, e.g. xvfb-run
+//   kuiretto_window_bench copy button|after-preview|selection|part
+//   kuiretto_window_bench paste button|after-preview|selection|part  the same, then xclip reads it; under xvfb-run
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProcess>
 #include <QTimer>
 #include <QWindow>
 
@@ -28,6 +32,7 @@
 #include <vector>
 
 #include "ApplicationSetup.h"
+#include "PreviewView.h"
 #include "QtDialogs.h"
 #include "TForm1.h"
 
@@ -108,43 +113,134 @@ public:
     void Notice(const std::string&) override {}
 };
 
-int MeasureCopy(int argc, char** argv)
+// Restarts the resident set's high-water mark (VmHWM) from the current resident set.
+void RestartPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// The window with the largest list's setting typed in, the memo showing its quiet
+// preview: what the window needs without a list.
+void TypeLargestSetting(TForm1& form)
 {
-    QApplication application(argc, argv);
-    SilentDialogs dialogs;
-    TForm1 form(dialogs);
-    form.show();
     // 99999 values of 999 sub-addresses: the largest list the edits allow.
     form.findChild<QLineEdit*>("Edt_DataCount")->setText("99999");
     form.findChild<QLineEdit*>("Edt_SubAddress_MaxCount")->setText("999");
     form.findChild<QCheckBox*>("Chk_SubAddress_Enable")->setChecked(true);
     QCoreApplication::processEvents();
+}
+
+void PressKeys(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(widget, &release);
+}
+
+// Another program reads the clipboard, as a paste does: xclip on the X display, its
+// bytes counted by wc. Returns the bytes it read, or -1 when it could not run.
+double PasteIntoAnotherProgram()
+{
+    QProcess paste;
+    paste.start("sh", {"-c", "xclip -o -selection clipboard | wc -c"});
+    if (!paste.waitForStarted())
+        return -1;
+    // The clipboard is served from this process's event loop while xclip reads.
+    QEventLoop loop;
+    QObject::connect(&paste, &QProcess::finished, &loop, &QEventLoop::quit);
+    if (paste.state() != QProcess::NotRunning)
+        loop.exec();
+    bool read = false;
+    const double bytes = paste.readAllStandardOutput().trimmed().toDouble(&read);
+    return paste.exitCode() == 0 && read ? bytes : -1;
+}
+
+// One way of putting the largest list on the clipboard, measured from the window
+// without a list: the peak resident set above that, against the list's bytes.
+//   button         the Copy button, nothing previewed
+//   after-preview  the Copy button after a full preview of the same list
+//   selection      Ctrl+A, Ctrl+C in the memo after a full preview
+//   part           all but the first line selected in the memo, Ctrl+C, after a full preview
+// With `paste`, another program then reads the clipboard, and the peak meanwhile is told too.
+int MeasureCopy(int argc, char** argv, const std::string& way, bool paste)
+{
+    QApplication application(argc, argv);
+    SilentDialogs dialogs;
+    TForm1 form(dialogs);
+    form.show();
+    TypeLargestSetting(form);
+    auto* memo = form.findChild<PreviewView*>("Memo1");
+    const double withoutList = StatusBytes("VmRSS");
 
     // The longest stretch without a message handled, seen by a 5 ms timer.
     QElapsedTimer sinceTick;
     qint64 longestGap = 0;
     QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longestGap = std::max(longestGap, sinceTick.restart());
-    });
+    QObject::connect(&ticker, &QTimer::timeout, [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
     ticker.start(5);
 
-    std::ofstream("/proc/self/clear_refs") << "5";  // restart the peak from here
+    double previewPeak = 0;
+    if (way != "button") {
+        RestartPeak();
+        form.UpdatePreview(true);
+        previewPeak = StatusBytes("VmHWM");
+    }
+
+    RestartPeak();
     const double before = StatusBytes("VmRSS");
     const auto start = Clock::now();
     sinceTick.start();
-    const bool copied = form.CopyToClipboard();
+    if (way == "selection" || way == "part") {
+        memo->setFocus();
+        if (way == "part") {
+            PressKeys(memo, Qt::Key_Down, Qt::NoModifier);
+            PressKeys(memo, Qt::Key_Home, Qt::NoModifier);
+            PressKeys(memo, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+        } else {
+            PressKeys(memo, Qt::Key_A, Qt::ControlModifier);
+        }
+        PressKeys(memo, Qt::Key_C, Qt::ControlModifier);
+    } else if (!form.CopyToClipboard()) {
+        return 1;
+    }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     const double peak = StatusBytes("VmHWM");
-    if (!copied)
-        return 1;
-    const double listBytes = QGuiApplication::clipboard()->mimeData()->data("text/plain").size();
-    std::printf("copy of the largest list: %.0f MB in %.2f s (%.0f MB/s)\n", listBytes / 1e6, seconds,
-                listBytes / 1e6 / seconds);
-    std::printf("peak memory: %.0f MB above the %.0f MB before, %.2f times the list (goal < 3)\n",
-                (peak - before) / 1e6, before / 1e6, (peak - before) / listBytes);
-    std::printf("whole process peak: %.2f times the list\n", peak / listBytes);
-    std::printf("longest time without handling messages: %lld ms\n", static_cast<long long>(longestGap));
+    longestGap = std::max(longestGap, sinceTick.elapsed());  // a copy that never let the timer run
+    ticker.stop();
+
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    const double listBytes = way == "button" ? static_cast<double>(mime->data("text/plain").size())
+                                             : static_cast<double>(memo->contents().size());
+    const auto ratio = [&](double bytes) { return (bytes - withoutList) / listBytes; };
+    std::printf("  list %.0f MB; the window without a list %.0f MB resident\n", listBytes / 1e6, withoutList / 1e6);
+    if (previewPeak > 0)
+        std::printf("  full preview first: peak %.2f x the list above the window, %.2f x with the memo's list\n",
+                    ratio(previewPeak), ratio(before));
+    std::printf("  copy: %.2f s, longest time without handling messages %lld ms\n", seconds,
+                static_cast<long long>(longestGap));
+    const auto selected = static_cast<double>(memo->selectedBytes().size());
+    std::printf("  peak during the copy: %.2f x the list above the window without a list", ratio(peak));
+    if (way == "selection" || way == "part")
+        std::printf(" (list + selection: %.2f)", 1 + selected / listBytes);
+    std::printf("\n");
+
+    if (paste) {
+        if (QGuiApplication::platformName() != "xcb") {
+            std::printf("  paste: needs an X display (run under xvfb-run)\n");
+            return 0;
+        }
+        RestartPeak();
+        const double pasteBefore = StatusBytes("VmRSS");
+        const auto pasteStart = Clock::now();
+        const double pasted = PasteIntoAnotherProgram();
+        const double pasteSeconds = std::chrono::duration<double>(Clock::now() - pasteStart).count();
+        if (pasted < 0) {
+            std::printf("  paste: xclip could not read the clipboard\n");
+            return 0;
+        }
+        const double pastePeak = StatusBytes("VmHWM");
+        std::printf("  paste by xclip: %.0f bytes read (the list: %.0f) in %.2f s; peak %.2f x the list above the"
+                    " window without a list, %.2f x above the moment before\n",
+                    pasted, listBytes, pasteSeconds, ratio(pastePeak), (pastePeak - pasteBefore) / listBytes);
+    }
     return 0;
 }
 
@@ -157,8 +253,8 @@ int main(int argc, char** argv)
         return ShowWindow(argc, argv, std::stoll(argv[2]));
     if (mode == "start")
         return MeasureStart(argc > 2 ? std::max(1, std::atoi(argv[2])) : 20);
-    if (mode == "copy")
-        return MeasureCopy(argc, argv);
-    std::fprintf(stderr, "usage: %s start [runs] | copy\n", argv[0]);
+    if ((mode == "copy" || mode == "paste") && argc > 2)
+        return MeasureCopy(argc, argv, argv[2], mode == "paste");
+    std::fprintf(stderr, "usage: %s start [runs] | copy|paste button|after-preview|selection|part\n", argv[0]);
     return 2;
 }

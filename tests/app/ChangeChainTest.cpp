@@ -1,6 +1,7 @@
 // Program writes that set off further handlers, and the digit count's widening and correction.
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QTest>
 
 #include <algorithm>
@@ -158,6 +159,44 @@ TEST_F(WidthCorrectionTest, CancelFromTheCopyLeavesTheClipboardAndShowsOnlyTheCa
     Click("Btn_Copy");
     EXPECT_EQ(dialogs.shown, (std::vector<Box>{kQuestion, {Box::Notice, "連番作成を中止しました。", ""}}));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+}
+
+struct CopyAfterNoCase {
+    BoxAnswer answer;  // to the copy's question
+    std::vector<Box> copyBoxes;
+    const char* copied;
+    bool sharedWithTheMemo;
+};
+
+TEST_F(WidthCorrectionTest, AfterAPreviewAnsweredNoTheCopyAsksAgainAndOnlyNoSharesThePreviewsList)
+{
+    const std::string inFull =
+        CopiedLines({"D995", "D996", "D997", "D998", "D999", "D1000", "D1001", "D1002", "D1003", "D1004"});
+    const std::string corrected =
+        CopiedLines({"D 995", "D 996", "D 997", "D 998", "D 999", "D1000", "D1001", "D1002", "D1003", "D1004"});
+    const Box count{Box::Notice, "ﾃﾞｰﾀをｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしました。\n( ｶｳﾝﾄ = 10 )", ""};
+    const CopyAfterNoCase cases[] = {
+        {BoxAnswer::No, {kQuestion, count}, inFull.c_str(), true},
+        {BoxAnswer::Yes, {kQuestion, count}, corrected.c_str(), false},
+        {BoxAnswer::Cancel, {kQuestion, {Box::Notice, "連番作成を中止しました。", ""}}, "kept", false},
+    };
+    for (const CopyAfterNoCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        Write("Edt_Digits", "3");
+        dialogs.answers = {BoxAnswer::No};
+        Click("Btn_Preview");
+        ASSERT_EQ(Memo()->contents().toStdString(), inFull);
+        QGuiApplication::clipboard()->setText("kept");
+        dialogs.shown.clear();
+
+        dialogs.answers = {c.answer};
+        Click("Btn_Copy");
+
+        EXPECT_EQ(dialogs.shown, c.copyBoxes);
+        const QByteArray copied = QGuiApplication::clipboard()->mimeData()->data("text/plain");
+        EXPECT_EQ(copied.toStdString(), c.copied);
+        EXPECT_EQ(copied.constData() == Memo()->contents().constData(), c.sharedWithTheMemo);
+    }
 }
 
 }  // namespace

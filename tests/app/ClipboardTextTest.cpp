@@ -67,6 +67,35 @@ TEST(ClipboardTextTest, OffersTheTextAlsoAsUtf8PlainText)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "ｱ漢0\nｱ漢1\n");
 }
 
+struct TakeCase {
+    LineEnds lineEnds;
+    QByteArray text;
+    QByteArray clipped;
+    bool shared;  // the clipboard holds the very buffer taken
+};
+
+TEST(ClipboardTextTest, AWholeTextInTheClipboardsFormIsSharedAndAnyOtherRewritten)
+{
+    const TakeCase cases[] = {
+        {LineEnds::Lf, "A0\nA1\n", "A0\nA1\n", true},
+        {LineEnds::Lf, "A0\r\nA1\r\n", "A0\nA1\n", false},
+        {LineEnds::CrLf, "A0\r\nA1\r\n", "A0\r\nA1\r\n", true},
+        {LineEnds::Lf, "ｱ漢0\r\n", "ｱ漢0\n", false},
+    };
+    for (const TakeCase& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        ClipboardText text(100, c.lineEnds);
+        text.Take(c.text);
+        text.PutOnClipboard();
+        const QByteArray clipped = QGuiApplication::clipboard()->mimeData()->data("text/plain");
+        EXPECT_EQ(clipped, c.clipped);
+        EXPECT_EQ(clipped.constData() == c.text.constData(), c.shared);
+    }
+    ClipboardText empty;
+    empty.Take(QByteArray());
+    EXPECT_TRUE(empty.Empty());
+}
+
 TEST(ClipboardTextTest, RefusesAListOverTheLimitBeforeTakingMemory)
 {
     ClipboardText text(10);

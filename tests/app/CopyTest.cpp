@@ -4,6 +4,9 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "FormFixture.h"
 
@@ -30,6 +33,18 @@ protected:
 Box CountMessage(const char* count)
 {
     return {Box::Notice, std::string("ﾃﾞｰﾀをｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしました。\n( ｶｳﾝﾄ = ") + count + " )", ""};
+}
+
+// The list's bytes on the clipboard.
+QByteArray Clipboard() { return QGuiApplication::clipboard()->mimeData()->data("text/plain"); }
+
+// "<prefix>0" to "<prefix><count - 1>".
+std::vector<std::string> Numbered(const std::string& prefix, int count)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i)
+        lines.push_back(prefix + std::to_string(i));
+    return lines;
 }
 
 TEST_F(CopyTest, CopiesTheWholeListAndReportsItsLinesOnceTheClipboardHoldsIt)
@@ -116,7 +131,7 @@ TEST_F(CopyTest, AListTooLargeForMemoryIsRefusedWithAMessageAndTheProgramGoesOn)
     Write("Edt_SubAddress_MaxCount", "999");
     Write("Edt_DataCount", "99999");
     Control<QCheckBox>("Chk_SubAddress_Enable")->setChecked(true);
-    const std::string memo = Memo()->contents();
+    const QByteArray memo = Memo()->contents();
 
     Click("Btn_Copy");
     Click("Btn_Preview");
@@ -135,6 +150,66 @@ TEST_F(CopyTest, AListTooLargeForMemoryIsRefusedWithAMessageAndTheProgramGoesOn)
     Write("Edt_SubAddress_Delimiter", "-");
     Click("Btn_Copy");
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), CopiedLines({"D0-0", "D1-0"}));
+}
+
+// The clipboard and the memo hold one buffer: the list exists once in memory.
+bool SharedWithTheMemo(const PreviewView* memo)
+{
+    return !memo->contents().isEmpty() && Clipboard().constData() == memo->contents().constData();
+}
+
+TEST_F(CopyTest, AfterAFullPreviewTheCopySharesTheMemosBytesWhichAreThoseOfAFreshList)
+{
+    Write("Edt_Prefix", "ｱ漢");
+    Write("Edt_DataCount", "500");
+    Click("Btn_Copy");  // the memo shows the quiet preview of ten values: a fresh list
+    const QByteArray fresh = Clipboard();
+    EXPECT_FALSE(SharedWithTheMemo(Memo()));
+    EXPECT_EQ(fresh.toStdString(), CopiedLines(Numbered("ｱ漢", 500)));
+
+    Click("Btn_Preview");
+    Click("Btn_Copy");
+
+    EXPECT_EQ(Clipboard(), fresh);
+    EXPECT_TRUE(SharedWithTheMemo(Memo()));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(fresh));
+    EXPECT_EQ(dialogs.shown, (std::vector<Box>{CountMessage("500"), CountMessage("500")}));
+    EXPECT_EQ(clipboardAtBox, (std::vector<std::string>{fresh.toStdString(), fresh.toStdString()}));
+    EXPECT_EQ(Memo()->lineCount(), 500);
+    EXPECT_EQ(Memo()->selectedBytes(), "ｱ漢0");
+}
+
+struct AfterPreviewCase {
+    const char* name;
+    std::function<void()> change;
+    std::vector<std::string> copied;
+};
+
+TEST_F(CopyTest, AListTheMemoNoLongerShowsInFullIsGeneratedAnew)
+{
+    const AfterPreviewCase cases[] = {
+        {"a quiet preview of the same values", [this] { PressEnter("Edt_DataCount"); },
+         Numbered("D", 500)},
+        {"a count typed without a preview", [this] { Write("Edt_DataCount", "20"); }, Numbered("D", 20)},
+        {"a prefix typed", [this] { Write("Edt_Prefix", "E"); }, Numbered("E", 500)},
+        // The list reads the same, but the setting is not: the whole setting must match.
+        {"a sub-address count typed while they are off",
+         [this] { Write("Edt_SubAddress_MaxCount", "3"); }, Numbered("D", 500)},
+    };
+    for (const AfterPreviewCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("Edt_Prefix", "D");
+        Write("Edt_SubAddress_MaxCount", "16");
+        Write("Edt_DataCount", "500");
+        Click("Btn_Preview");
+        ASSERT_EQ(Memo()->lineCount(), 500);
+        c.change();
+
+        Click("Btn_Copy");
+
+        EXPECT_EQ(Clipboard().toStdString(), CopiedLines(c.copied));
+        EXPECT_FALSE(SharedWithTheMemo(Memo()));
+    }
 }
 
 }  // namespace

@@ -68,8 +68,8 @@ protected:
 // The summary of a slot holding the built-in defaults.
 extern const std::vector<std::string> kDefaultSlotSummary;
 
-// Lines of a list as the memo receives it, each ended by CR LF.
+// Lines of a list as a list file holds it, each ended by CR LF.
 std::string Lines(const std::vector<std::string>& lines);
-// Lines of a list as the Copy button puts it on this platform's clipboard: each
-// ended by LF, or by CR LF on Windows.
+// Lines of a list as the Copy button puts it on this platform's clipboard, and as
+// the memo holds it: each ended by LF, or by CR LF on Windows.
 std::string CopiedLines(const std::vector<std::string>& lines);

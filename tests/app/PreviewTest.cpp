@@ -12,8 +12,8 @@ using PreviewTest = FormTest;
 TEST_F(PreviewTest, StartsWithAQuietPreviewOfTheLayoutsValues)
 {
     EXPECT_EQ(MemoLines(), (std::vector<std::string>{"D0", "D1", "D2", "D3", "D4", "D5", "D6", "D7", "D8", "D9"}));
-    EXPECT_EQ(Memo()->contents(), Lines(MemoLines()));
-    EXPECT_EQ(Memo()->selectedText(), "D0");
+    EXPECT_EQ(Memo()->contents().toStdString(), CopiedLines(MemoLines()));
+    EXPECT_EQ(Memo()->selectedBytes(), "D0");
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -54,7 +54,7 @@ TEST_F(PreviewTest, EveryPreviewSelectsTheFirstLineWithTheTopInView)
     ASSERT_GT(Memo()->firstVisibleLine(), 0);
     Type("Edt_Prefix", "Q");
     EXPECT_EQ(Memo()->firstVisibleLine(), 0);
-    EXPECT_EQ(Memo()->selectedText(), "DQ0");
+    EXPECT_EQ(Memo()->selectedBytes(), "DQ0");
 }
 
 struct CheckCase {

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QAction>
 #include <QMenu>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
@@ -12,15 +13,31 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-// Readable failures for the selected texts.
+#include "ClipboardText.h"
+
+// Readable failures for the texts.
 void PrintTo(const QString& text, std::ostream* os) { *os << testing::PrintToString(text.toStdString()); }
+void PrintTo(const QByteArray& bytes, std::ostream* os) { *os << testing::PrintToString(bytes.toStdString()); }
 
 namespace {
+
+QByteArray Bytes(std::string_view text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); }
+
+// A text with CR LF line ends as this platform's clipboard holds it.
+QString OnClipboard(std::string_view text)
+{
+    QString result = QString::fromUtf8(Bytes(text));
+    if (kClipboardLineEnds == LineEnds::Lf)
+        result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return result;
+}
 
 // "L0" to "L<n-1>", each ended by CR LF.
 std::string numberedLines(int64_t n)
@@ -74,13 +91,13 @@ TEST_F(PreviewViewTest, SplitsLinesAtLineFeedsAndDropsTheCarriageReturnBeforeThe
     };
     for (const auto& [text, lines] : cases) {
         SCOPED_TRACE(testing::PrintToString(text));
-        view.setContents(text);
+        view.setContents(Bytes(text));
         ASSERT_EQ(view.lineCount(), static_cast<int64_t>(lines.size()));
         for (std::size_t i = 0; i < lines.size(); ++i)
             EXPECT_EQ(view.line(static_cast<int64_t>(i)), lines[i]) << "line " << i;
         EXPECT_EQ(view.line(-1), "");
         EXPECT_EQ(view.line(view.lineCount()), "");
-        EXPECT_EQ(view.contents(), text);
+        EXPECT_EQ(view.contents(), Bytes(text));
     }
 }
 
@@ -97,36 +114,41 @@ TEST_F(PreviewViewTest, FindsEveryLineOfATextWithLongLinesAndRunsOfEmptyOnes)
     text += "tail";
     lines.push_back("tail");
 
-    view.setContents(std::move(text));
+    view.setContents(Bytes(text));
 
     ASSERT_EQ(view.lineCount(), static_cast<int64_t>(lines.size()));
     for (std::size_t i = 0; i < lines.size(); ++i)
         ASSERT_EQ(view.line(static_cast<int64_t>(i)), lines[i]) << "line " << i;
 }
 
-TEST_F(PreviewViewTest, TakesTheTextWithoutCopyingIt)
+TEST_F(PreviewViewTest, SharesTheBufferItIsGivenAndNeverCopiesIt)
 {
-    std::string text = numberedLines(100);
-    const char* bytes = text.data();
-    view.setContents(std::move(text));
-    EXPECT_EQ(view.contents().data(), bytes);
+    const QByteArray text = Bytes(numberedLines(1000));
+    view.setContents(text);
+    // Reading lines, moving, selecting and copying all read the shared buffer.
+    view.selectFirstLine();
+    press({{Qt::Key_PageDown, Qt::ShiftModifier}, {Qt::Key_End, Qt::ControlModifier}, {Qt::Key_Up},
+           {Qt::Key_A, Qt::ControlModifier}, {Qt::Key_C, Qt::ControlModifier}});
+    view.viewport()->grab();
+    EXPECT_EQ(view.line(999), "L999");
+    EXPECT_TRUE(view.contents().isSharedWith(text));
 }
 
 TEST_F(PreviewViewTest, SelectFirstLineSelectsItAndBringsTheTopIntoView)
 {
-    view.setContents(numberedLines(1000));
+    view.setContents(Bytes(numberedLines(1000)));
     press({{Qt::Key_End, Qt::ControlModifier}});
     ASSERT_GT(view.firstVisibleLine(), 0);
 
-    view.setContents(numberedLines(500));
+    view.setContents(Bytes(numberedLines(500)));
     EXPECT_EQ(view.firstVisibleLine(), 0);
-    EXPECT_EQ(view.selectedText(), "");
+    EXPECT_EQ(view.selectedBytes(), "");
     view.verticalScrollBar()->setValue(200);
     ASSERT_EQ(view.firstVisibleLine(), 200);
 
     view.selectFirstLine();
 
-    EXPECT_EQ(view.selectedText(), "L0");
+    EXPECT_EQ(view.selectedBytes(), "L0");
     EXPECT_EQ(view.firstVisibleLine(), 0);
     EXPECT_EQ(view.verticalScrollBar()->value(), 0);
 }
@@ -134,16 +156,16 @@ TEST_F(PreviewViewTest, SelectFirstLineSelectsItAndBringsTheTopIntoView)
 TEST_F(PreviewViewTest, SelectFirstLineOfAnEmptyFirstLineOrTextSelectsNothing)
 {
     for (const char* text : {"", "\r\nsecond\r\n"}) {
-        view.setContents(text);
+        view.setContents(Bytes(text));
         view.selectFirstLine();
-        EXPECT_EQ(view.selectedText(), "") << text;
+        EXPECT_EQ(view.selectedBytes(), "") << text;
     }
 }
 
 TEST_F(PreviewViewTest, KeyboardMovesAndExtendsTheSelection)
 {
     const std::string text = "ab\r\ncd\r\n日本\r\nlast";
-    const std::vector<std::pair<std::vector<Key>, QString>> cases = {
+    const std::vector<std::pair<std::vector<Key>, std::string>> cases = {
         {{}, "ab"},
         {{{Qt::Key_Right, Qt::ShiftModifier}}, "ab\r\n"},
         {{{Qt::Key_Left, Qt::ShiftModifier}}, "a"},
@@ -162,27 +184,58 @@ TEST_F(PreviewViewTest, KeyboardMovesAndExtendsTheSelection)
         {{{Qt::Key_Down}, {Qt::Key_Home}, {Qt::Key_Left, Qt::ShiftModifier}}, "\r\n"},
     };
     for (const auto& [keys, expected] : cases) {
-        SCOPED_TRACE(expected.toStdString());
-        view.setContents(text);
+        SCOPED_TRACE(expected);
+        view.setContents(Bytes(text));
         view.selectFirstLine();
         press(keys);
-        EXPECT_EQ(view.selectedText(), expected);
+        EXPECT_EQ(view.selectedBytes(), expected);
+    }
+}
+
+struct EndCase {
+    const char* text;
+    std::vector<Key> keys;  // after the first line is selected
+    const char* selected;
+};
+
+TEST_F(PreviewViewTest, OnlyASelectionOfEveryLineTakesTheFinalLineBreak)
+{
+    const EndCase cases[] = {
+        {"ab\r\ncd\r\n", {{Qt::Key_A, Qt::ControlModifier}}, "ab\r\ncd\r\n"},
+        {"ab\r\ncd\r\n", {{Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier}}, "ab\r\ncd\r\n"},
+        {"ab\r\ncd\r\n", {{Qt::Key_Down, Qt::ShiftModifier}, {Qt::Key_End, Qt::ShiftModifier}}, "ab\r\ncd\r\n"},
+        {"ab\r\ncd\r\n", {{Qt::Key_Down}, {Qt::Key_Home}, {Qt::Key_End, Qt::ShiftModifier}}, "cd"},
+        {"ab\r\ncd\r\n", {{Qt::Key_Home}, {Qt::Key_Right}, {Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier}}, "b\r\ncd"},
+        {"ab\r\ncd\r\n", {{Qt::Key_Down, Qt::ShiftModifier}, {Qt::Key_Left, Qt::ShiftModifier}}, "ab\r\nc"},
+        {"ab\r\ncd\r\n", {}, "ab"},
+        {"ab\ncd\n", {{Qt::Key_A, Qt::ControlModifier}}, "ab\ncd\n"},
+        {"ab\r\n\r\n", {{Qt::Key_A, Qt::ControlModifier}}, "ab\r\n\r\n"},
+        {"ab\r\ncd", {{Qt::Key_A, Qt::ControlModifier}}, "ab\r\ncd"},
+        {"ab\r\n", {}, "ab\r\n"},  // the first line is the whole text
+        {"\r\n", {}, ""},          // but an empty one selects nothing
+    };
+    for (const EndCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.text)) + " -> " + testing::PrintToString(std::string(c.selected)));
+        view.setContents(c.text);
+        view.selectFirstLine();
+        press(c.keys);
+        EXPECT_EQ(view.selectedBytes(), std::string_view(c.selected));
     }
 }
 
 TEST_F(PreviewViewTest, UpAndDownKeepTheColumnOverAShorterLine)
 {
-    view.setContents("abcdef\r\nx\r\nabcdef\r\n");
+    view.setContents(Bytes("abcdef\r\nx\r\nabcdef\r\n"));
     view.selectFirstLine();
     press({{Qt::Key_Down, Qt::ShiftModifier}});
-    EXPECT_EQ(view.selectedText(), "abcdef\r\nx");
+    EXPECT_EQ(view.selectedBytes(), "abcdef\r\nx");
     press({{Qt::Key_Down, Qt::ShiftModifier}});
-    EXPECT_EQ(view.selectedText(), "abcdef\r\nx\r\nabcdef");
+    EXPECT_EQ(view.selectedBytes(), "abcdef\r\nx\r\nabcdef\r\n");
 }
 
 TEST_F(PreviewViewTest, PageKeysMoveByTheRowsInView)
 {
-    view.setContents(numberedLines(1000));
+    view.setContents(Bytes(numberedLines(1000)));
     const int page = view.verticalScrollBar()->pageStep();
     ASSERT_GT(page, 1);
 
@@ -193,40 +246,58 @@ TEST_F(PreviewViewTest, PageKeysMoveByTheRowsInView)
 
     view.selectFirstLine();
     press({{Qt::Key_Home}, {Qt::Key_PageDown, Qt::ShiftModifier}});
-    EXPECT_EQ(view.selectedText().count(u'\n'), page);
+    const std::string_view selected = view.selectedBytes();
+    EXPECT_EQ(std::count(selected.begin(), selected.end(), '\n'), page);
 }
 
 TEST_F(PreviewViewTest, CtrlCPutsTheSelectionOnTheClipboard)
 {
-    view.setContents("ab\r\ncd\r\nef\r\n");
+    view.setContents(Bytes("ab\r\ncd\r\nef\r\n"));
     view.selectFirstLine();
     press({{Qt::Key_Down, Qt::ShiftModifier}, {Qt::Key_C, Qt::ControlModifier}});
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "ab\r\ncd");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), OnClipboard("ab\r\ncd"));
 }
 
 TEST_F(PreviewViewTest, CopyingNoSelectionLeavesTheClipboardAlone)
 {
     QGuiApplication::clipboard()->setText("before");
-    view.setContents("ab\r\ncd\r\n");
+    view.setContents(Bytes("ab\r\ncd\r\n"));
     press({{Qt::Key_Down}, {Qt::Key_C, Qt::ControlModifier}});
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
 }
 
-TEST_F(PreviewViewTest, CopyWritesCrLfBetweenLinesWhateverBreaksTheTextHas)
+TEST_F(PreviewViewTest, CopyGivesTheClipboardItsLineEndsAsTheCopyButtonDoes)
 {
-    view.setContents("a\nb\r\nc\rd\n");
-    press({{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_C, Qt::ControlModifier}});
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "a\r\nb\r\nc\rd");
+    struct Case {
+        const char* text;
+        QByteArray lf;    // on the clipboard where lines end with LF
+        QByteArray crLf;  // where they end with CR LF
+    };
+    const Case cases[] = {
+        {"ab\r\ncd\r\n", "ab\ncd\n", "ab\r\ncd\r\n"},
+        {"ab\ncd\n", "ab\ncd\n", "ab\ncd\n"},
+        {"a\nb\r\nc\rd\r\n", "a\nb\nc\rd\n", "a\nb\r\nc\rd\r\n"},
+        {"ｱ漢\r\n日本\r\n", "ｱ漢\n日本\n", "ｱ漢\r\n日本\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        view.setContents(c.text);
+        press({{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_C, Qt::ControlModifier}});
+        const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+        const QByteArray expected = kClipboardLineEnds == LineEnds::Lf ? c.lf : c.crLf;
+        EXPECT_EQ(mime->data("text/plain"), expected);
+        EXPECT_EQ(mime->data("text/plain;charset=utf-8"), expected);
+    }
 }
 
 TEST_F(PreviewViewTest, CtrlEndReachesTheLastLineOfTwoMillionLines)
 {
-    view.setContents(numberedLines(2'000'000));
+    view.setContents(Bytes(numberedLines(2'000'000)));
     ASSERT_EQ(view.lineCount(), 2'000'000);
 
     press({{Qt::Key_End, Qt::ControlModifier}, {Qt::Key_Home, Qt::ShiftModifier}});
 
-    EXPECT_EQ(view.selectedText(), "L1999999");
+    EXPECT_EQ(view.selectedBytes(), "L1999999");
     EXPECT_EQ(view.firstVisibleLine(), 2'000'000 - view.verticalScrollBar()->pageStep());
     EXPECT_EQ(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
 
@@ -236,37 +307,37 @@ TEST_F(PreviewViewTest, CtrlEndReachesTheLastLineOfTwoMillionLines)
 
 TEST_F(PreviewViewTest, MouseDragShiftClickAndDoubleClickSelect)
 {
-    view.setContents("ab\r\ncd\r\nef\r\n");
+    view.setContents(Bytes("ab\r\ncd\r\nef\r\n"));
     QWidget* area = view.viewport();
 
     QTest::mousePress(area, Qt::LeftButton, {}, leftOfRow(0));
     QTest::mouseMove(area, rightOfRow(1));
     QTest::mouseRelease(area, Qt::LeftButton, {}, rightOfRow(1));
-    EXPECT_EQ(view.selectedText(), "ab\r\ncd");
+    EXPECT_EQ(view.selectedBytes(), "ab\r\ncd");
 
     QTest::mouseClick(area, Qt::LeftButton, Qt::ShiftModifier, rightOfRow(2));
-    EXPECT_EQ(view.selectedText(), "ab\r\ncd\r\nef");
+    EXPECT_EQ(view.selectedBytes(), "ab\r\ncd\r\nef\r\n");
 
     QTest::mouseClick(area, Qt::LeftButton, {}, rightOfRow(1));
-    EXPECT_EQ(view.selectedText(), "");
+    EXPECT_EQ(view.selectedBytes(), "");
 
     QTest::mouseDClick(area, Qt::LeftButton, {}, leftOfRow(1));
-    EXPECT_EQ(view.selectedText(), "cd");
+    EXPECT_EQ(view.selectedBytes(), "cd");
 }
 
 TEST_F(PreviewViewTest, MouseSelectsWholeCharactersOfAJapaneseLine)
 {
-    view.setContents("日本語\r\n");
+    view.setContents(Bytes("日本語\r\n"));
     const int afterFirst = view.fontMetrics().horizontalAdvance(QString("日")) + 3;
     QTest::mousePress(view.viewport(), Qt::LeftButton, {}, leftOfRow(0));
     QTest::mouseMove(view.viewport(), QPoint(afterFirst, leftOfRow(0).y()));
     QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, QPoint(afterFirst, leftOfRow(0).y()));
-    EXPECT_EQ(view.selectedText(), "日");
+    EXPECT_EQ(view.selectedBytes(), "日");
 }
 
 TEST_F(PreviewViewTest, DraggingBelowTheViewScrollsAndExtends)
 {
-    view.setContents(numberedLines(1000));
+    view.setContents(Bytes(numberedLines(1000)));
     QWidget* area = view.viewport();
 
     QTest::mousePress(area, Qt::LeftButton, {}, leftOfRow(0));
@@ -275,13 +346,13 @@ TEST_F(PreviewViewTest, DraggingBelowTheViewScrollsAndExtends)
 
     EXPECT_GT(view.firstVisibleLine(), 0);
     const int64_t lastInView = view.firstVisibleLine() + view.verticalScrollBar()->pageStep() - 1;
-    EXPECT_TRUE(view.selectedText().endsWith("\r\nL" + QString::number(lastInView - 1) + "\r\n"))
-        << view.selectedText().right(20).toStdString();
+    EXPECT_TRUE(view.selectedBytes().ends_with("\r\nL" + std::to_string(lastInView - 1) + "\r\n"))
+        << view.selectedBytes().substr(view.selectedBytes().size() - 20);
 }
 
 TEST_F(PreviewViewTest, WheelScrollsByTheDesktopsLineCount)
 {
-    view.setContents(numberedLines(1000));
+    view.setContents(Bytes(numberedLines(1000)));
     QWheelEvent wheel(QPointF(10, 10), view.viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(view.viewport(), &wheel);
@@ -290,7 +361,7 @@ TEST_F(PreviewViewTest, WheelScrollsByTheDesktopsLineCount)
 
 TEST_F(PreviewViewTest, ContextMenuOffersCopyAndSelectAll)
 {
-    view.setContents("ab\r\ncd");
+    view.setContents(Bytes("ab\r\ncd"));
     const auto openMenu = [&] {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), view.viewport()->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(view.viewport(), &event);
@@ -310,7 +381,7 @@ TEST_F(PreviewViewTest, ContextMenuOffersCopyAndSelectAll)
     EXPECT_FALSE(actions.first->isEnabled());
     EXPECT_TRUE(actions.second->isEnabled());
     actions.second->trigger();
-    EXPECT_EQ(view.selectedText(), "ab\r\ncd");
+    EXPECT_EQ(view.selectedBytes(), "ab\r\ncd");
     delete menu;
 
     std::tie(menu, actions) = openMenu();
@@ -318,7 +389,7 @@ TEST_F(PreviewViewTest, ContextMenuOffersCopyAndSelectAll)
     EXPECT_TRUE(actions.first->isEnabled());
     QGuiApplication::clipboard()->clear();
     actions.first->trigger();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "ab\r\ncd");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), OnClipboard("ab\r\ncd"));
     delete menu;
 }
 
@@ -367,14 +438,14 @@ TEST_F(PreviewViewTest, LooksLikeAReadOnlyMemo)
     EXPECT_EQ(view.palette().color(QPalette::Base), view.palette().color(QPalette::Button));
 
     // Nothing typed changes the text.
-    view.setContents("ab\r\n");
+    view.setContents(Bytes("ab\r\n"));
     press({{Qt::Key_X}, {Qt::Key_Delete}, {Qt::Key_Backspace}, {Qt::Key_V, Qt::ControlModifier}});
     EXPECT_EQ(view.contents(), "ab\r\n");
 }
 
 TEST_F(PreviewViewTest, RowsFollowTheWidgetsFont)
 {
-    view.setContents(numberedLines(1000));
+    view.setContents(Bytes(numberedLines(1000)));
     const int rows = view.verticalScrollBar()->pageStep();
     QFont large = view.font();
     large.setPixelSize(3 * QFontInfo(view.font()).pixelSize());
@@ -395,7 +466,7 @@ TEST_F(PreviewViewTest, PaintsTheSelectedFirstLineHighlighted)
         return rows;
     };
 
-    view.setContents("ab\r\ncd\r\nef\r\n");
+    view.setContents(Bytes("ab\r\ncd\r\nef\r\n"));
     view.selectFirstLine();
     const std::vector<bool> rows = highlightedRows();
     EXPECT_TRUE(rows[static_cast<std::size_t>(lineHeight() / 2)]);
@@ -412,18 +483,18 @@ TEST_F(PreviewViewTest, PaintsTheSelectedFirstLineHighlighted)
 
 TEST_F(PreviewViewTest, ShowsALoneCarriageReturnAsACharacter)
 {
-    view.setContents("ab\r\n");
+    view.setContents(Bytes("ab\r\n"));
     const QImage withoutReturn = view.viewport()->grab().toImage();
-    view.setContents("a\rb\r\n");
+    view.setContents(Bytes("a\rb\r\n"));
     EXPECT_NE(view.viewport()->grab().toImage(), withoutReturn);
 }
 
 TEST_F(PreviewViewTest, ClipsAVeryLongLineButKeepsItWhole)
 {
-    view.setContents(std::string(1'000'000, 'x') + "\r\nend");
+    view.setContents(Bytes(std::string(1'000'000, 'x') + "\r\nend"));
     ASSERT_FALSE(view.viewport()->grab().isNull());
     press({{Qt::Key_End}, {Qt::Key_Home, Qt::ShiftModifier}});
-    EXPECT_EQ(view.selectedText().size(), 1'000'000);
+    EXPECT_EQ(view.selectedBytes().size(), 1'000'000);
     EXPECT_EQ(view.line(1), "end");
 }
 
@@ -442,7 +513,7 @@ TEST_F(PreviewViewTest, ScrollsSidewaysWhenALineAtEitherEndIsWiderThanTheView)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        view.setContents(c.text);
+        view.setContents(Bytes(c.text));
         QCoreApplication::processEvents();  // the bar shows or hides after the range changes
         EXPECT_EQ(view.horizontalScrollBar()->maximum() > 0, c.scrolls);
         EXPECT_EQ(view.horizontalScrollBar()->isVisible(), c.scrolls);
@@ -452,7 +523,7 @@ TEST_F(PreviewViewTest, ScrollsSidewaysWhenALineAtEitherEndIsWiderThanTheView)
 
 TEST_F(PreviewViewTest, CaretKeysAndTheScrollBarMoveSideways)
 {
-    view.setContents("ABCDEFGHIJ2147483600\r\nABCDEFGHIJ2147483601\r\n");
+    view.setContents(Bytes("ABCDEFGHIJ2147483600\r\nABCDEFGHIJ2147483601\r\n"));
     view.selectFirstLine();
     QScrollBar* bar = view.horizontalScrollBar();
     EXPECT_EQ(bar->value(), 0);
@@ -466,10 +537,11 @@ TEST_F(PreviewViewTest, CaretKeysAndTheScrollBarMoveSideways)
     bar->setValue(bar->maximum());
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, leftOfRow(1));
     press({{Qt::Key_End, Qt::ShiftModifier}});
-    const QString rest = view.selectedText();
-    EXPECT_FALSE(rest.isEmpty());
-    EXPECT_LT(rest.size(), QStringLiteral("ABCDEFGHIJ2147483601").size());
-    EXPECT_TRUE(QStringLiteral("ABCDEFGHIJ2147483601").endsWith(rest));
+    const std::string_view rest = view.selectedBytes();
+    const std::string_view line = "ABCDEFGHIJ2147483601";
+    EXPECT_FALSE(rest.empty());
+    EXPECT_LT(rest.size(), line.size());
+    EXPECT_TRUE(line.ends_with(rest));
 }
 
 TEST_F(PreviewViewTest, AWiderLineInTheMiddleWidensTheRangeOnceInView)
@@ -477,7 +549,7 @@ TEST_F(PreviewViewTest, AWiderLineInTheMiddleWidensTheRangeOnceInView)
     std::string text = numberedLines(500);
     text += std::string(200, 'w') + "\r\n";
     text += numberedLines(500);
-    view.setContents(text);
+    view.setContents(Bytes(text));
     EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
 
     view.verticalScrollBar()->setValue(495);
@@ -488,7 +560,7 @@ TEST_F(PreviewViewTest, AWiderLineInTheMiddleWidensTheRangeOnceInView)
 
 TEST_F(PreviewViewTest, ClearEmptiesTheTextAndTheSelection)
 {
-    view.setContents(numberedLines(1000));
+    view.setContents(Bytes(numberedLines(1000)));
     view.selectFirstLine();
     press({{Qt::Key_PageDown, Qt::ShiftModifier}});
 
@@ -496,12 +568,12 @@ TEST_F(PreviewViewTest, ClearEmptiesTheTextAndTheSelection)
 
     EXPECT_EQ(view.contents(), "");
     EXPECT_EQ(view.lineCount(), 0);
-    EXPECT_EQ(view.selectedText(), "");
+    EXPECT_EQ(view.selectedBytes(), "");
     EXPECT_EQ(view.firstVisibleLine(), 0);
     EXPECT_EQ(view.verticalScrollBar()->maximum(), 0);
     // Keys on an empty memo do nothing.
     press({{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_End, Qt::ControlModifier}, {Qt::Key_Down, Qt::ShiftModifier}});
-    EXPECT_EQ(view.selectedText(), "");
+    EXPECT_EQ(view.selectedBytes(), "");
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(ProgressTest, ALongCopyShowsItsShareDoneAndItsCancelLeavesTheClipboard)
 TEST_F(ProgressTest, ACancelledFullPreviewKeepsWhatTheMemoShowed)
 {
     AskForTheLargestList();
-    const std::string memo = Memo()->contents();
+    const QByteArray memo = Memo()->contents();
     WhenTheDialogIsUp([](QProgressDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
     Click("Btn_Preview");
 
@@ -152,7 +152,7 @@ TEST_F(ProgressTest, ShortWorkShowsNoDialog)
 TEST_F(ProgressTest, ClosingTheWindowWhileTheDialogIsUpStopsTheWorkThenClosesAndSaves)
 {
     AskForTheLargestList();
-    const std::string memo = Memo()->contents();
+    const QByteArray memo = Memo()->contents();
     WhenTheDialogIsUp([this](QProgressDialog*) { form->close(); });
     Click("Btn_Preview");
 

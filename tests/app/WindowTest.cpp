@@ -79,7 +79,7 @@ TEST_F(WindowTest, ClosingDuringALongGenerationStopsItAndThenCloses)
     Write("Edt_DataCount", "99999");
     Write("Edt_SubAddress_MaxCount", "100");
     Control<QCheckBox>("Chk_SubAddress_Enable")->setChecked(true);
-    const std::string memo = Memo()->contents();
+    const QByteArray memo = Memo()->contents();
     QTimer::singleShot(0, form.get(), [this] { Click("Btn_Exit"); });
     Click("Btn_Preview");
 
