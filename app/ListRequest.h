@@ -13,8 +13,11 @@ struct ListRequest {
     SeriesFormat format;
     bool interactive = true;  // false: the list stops after a little over 100 lines
     WidthAnswer width = WidthAnswer::Ask;
+
+    bool operator==(const ListRequest&) const = default;
 };
 
-ListRequest RequestOf(const SERIES_SETTING& setting, const ScreenFacts& screen, const SeriesOptions& options);
-
-bool operator==(const ListRequest& a, const ListRequest& b);
+inline ListRequest RequestOf(const SERIES_SETTING& setting, const ScreenFacts& screen, const SeriesOptions& options)
+{
+    return {setting, screen, options.format, options.Interactive, options.width};
+}

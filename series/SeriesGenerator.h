@@ -71,6 +71,8 @@ struct SeriesFormat {
     // Present: the entries go on one line, separated by this text, and the line is
     // ended once by lineEnd. Every sub-address line is an entry.
     std::optional<std::string> join;
+
+    bool operator==(const SeriesFormat&) const = default;
 };
 
 // Length of the longest number text over every value of the series (0 for no values).

@@ -18,6 +18,8 @@ struct ScreenFacts {
     int32_t padding = IndexOf(Padding::None);
     int32_t digits = 0;
     bool subAddressOn = false;
+
+    bool operator==(const ScreenFacts&) const = default;
 };
 
 // The screen of a setting whose every edit is filled in, as on the command line.

@@ -5,6 +5,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <functional>
@@ -52,8 +53,12 @@ protected:
     {
         QObject::connect(&poll_, &QTimer::timeout, [this, act = std::move(act)] {
             auto* dialog = form->findChild<QProgressDialog*>();
-            if (!dialog || !dialog->isVisible() || dialog->value() <= 0)
+            if (!dialog || !dialog->isVisible() || dialog->value() <= 0) {
+                // The generator can outrun the dialog's delay on a fast machine: holding
+                // back each pass of the window's messages keeps the work long enough.
+                QThread::msleep(50);
                 return;
+            }
             poll_.stop();
             const auto* button = dialog->findChild<QPushButton*>();
             seen = {dialog->labelText(), button ? button->text() : QString(), dialog->windowTitle(),
@@ -127,7 +132,8 @@ TEST_F(ProgressTest, ACancelledSaveLeavesTheFileAsItWas)
     QTest::keyClick(Edit("Edt_Prefix"), Qt::Key_S, Qt::ControlModifier);
 
     ExpectTheDialogAsSeen();
-    EXPECT_EQ(FileContents(path), "kept");
+    const std::string contents = FileContents(path);
+    EXPECT_TRUE(contents == "kept") << "the file holds " << contents.size() << " bytes";  // not a GB-long message
     EXPECT_EQ(dialogs.shown.size(), 1u);  // the save dialog, no notice of a save
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
         EXPECT_EQ(entry.path().filename().string().find(".kuiretto-"), std::string::npos);
