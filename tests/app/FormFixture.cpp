@@ -4,8 +4,6 @@
 #include <QKeyEvent>
 #include <QTest>
 
-void PrintTo(const QString& text, std::ostream* os) { *os << ::testing::PrintToString(text.toStdString()); }
-
 FormTest::FormTest() : FormTest(true) {}
 
 // File("") is the folder itself with a trailing separator.

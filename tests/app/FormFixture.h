@@ -15,12 +15,11 @@
 #include <vector>
 
 #include "PreviewView.h"
+#include "QtPrinters.h"
 #include "ScriptedDialogs.h"
 #include "SettingsLocation.h"
 #include "TForm1.h"
 #include "TempFolder.h"
-
-void PrintTo(const QString& text, std::ostream* os);
 
 // A shown main window with scripted boxes, driven as the user drives it. Its
 // program folder is a fresh temporary folder, so each test starts as a first start.

@@ -21,10 +21,7 @@
 #include <vector>
 
 #include "ClipboardText.h"
-
-// Readable failures for the texts.
-void PrintTo(const QString& text, std::ostream* os) { *os << testing::PrintToString(text.toStdString()); }
-void PrintTo(const QByteArray& bytes, std::ostream* os) { *os << testing::PrintToString(bytes.toStdString()); }
+#include "QtPrinters.h"
 
 namespace {
 

@@ -1,0 +1,6 @@
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+void PrintTo(const QString& text, std::ostream* os) { *os << testing::PrintToString(text.toStdString()); }
+void PrintTo(const QByteArray& bytes, std::ostream* os) { *os << testing::PrintToString(bytes.toStdString()); }
