@@ -65,19 +65,6 @@ const char* OptionOf(ListText text)
     return "";
 }
 
-std::string ListTextOf(const SERIES_SETTING& setting, ListText text)
-{
-    switch (text) {
-    case ListText::Prefix:
-        return setting.Prefix_Str;
-    case ListText::Suffix:
-        return setting.Suffix_Str;
-    case ListText::Delimiter:
-        return setting.SubAdd_Delimiter;
-    }
-    return "";
-}
-
 }  // namespace
 
 UnencodableText::UnencodableText(const std::string& option, const std::string& text)
@@ -132,9 +119,8 @@ SERIES_SETTING SettingFromOptions(const GenOptions& options, SERIES_SETTING base
     setting.SubAdd_Padding = setting.SubAdd_Padding || options.subPadding;
     setting.SubAdd_Delimiter = options.subDelimiter.value_or(setting.SubAdd_Delimiter);
     if (options.cp932) {
-        const SERIES_SETTING utf8 = setting;
         if (const std::optional<ListText> failed = EncodeListTextsCp932(setting))
-            throw UnencodableText(OptionOf(*failed), ListTextOf(utf8, *failed));
+            throw UnencodableText(OptionOf(*failed), ListTextOf(setting, *failed));
     }
     return setting;
 }

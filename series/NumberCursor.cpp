@@ -1,12 +1,10 @@
 #include "NumberCursor.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 namespace {
-
-constexpr char kUpper[] = "0123456789ABCDEF";
-constexpr char kLower[] = "0123456789abcdef";
 
 unsigned DigitValue(char c)
 {
@@ -19,10 +17,10 @@ NumberCursor::NumberCursor(const NumberStyle& style, int32_t step) : style_(styl
 {
     // Decimal texts carry a sign, so the step moves the magnitude by |step|; the 32-bit
     // pattern of the other bases moves by |step| too while it does not wrap.
-    stepMagnitude_ = step < 0 ? uint64_t{0} - static_cast<uint64_t>(int64_t{step}) : static_cast<uint64_t>(step);
+    stepMagnitude_ = static_cast<uint64_t>(std::abs(int64_t{step}));
     if (style_.base < 2)
         return;
-    const char* const digits = style_.lowercase ? kLower : kUpper;
+    const char* const digits = DigitCharacters(style_);
     top_ = digits[style_.base - 1];
     afterNine_ = style_.base == 16 ? digits[10] : 0;
     for (uint64_t rest = stepMagnitude_; rest != 0; rest /= style_.base)
@@ -44,8 +42,7 @@ void NumberCursor::MeasureBand()
     }
     const uint64_t base = style_.base;
     const bool decimal = base == 10;
-    const uint64_t magnitude = text_.minus ? uint64_t{0} - static_cast<uint64_t>(int64_t{value_})
-                                           : static_cast<uint64_t>(static_cast<uint32_t>(value_));
+    const uint64_t magnitude = text_.minus ? static_cast<uint64_t>(-int64_t{value_}) : static_cast<uint32_t>(value_);
     // Magnitudes of as many digits: from base^(n-1) (0 for one digit) to base^n - 1,
     // within what the sign allows.
     uint64_t low = 1;
@@ -71,7 +68,7 @@ void NumberCursor::MoveByStep()
 {
     const int base = static_cast<int>(style_.base);
     const int sign = up_ ? 1 : -1;
-    const char* const digits = style_.lowercase ? kLower : kUpper;
+    const char* const digits = DigitCharacters(style_);
     char* p = text_.buffer + NumberPieces::kMaxDigits - 1;
     int carry = 0;  // 1 carried, -1 borrowed
     for (int i = 0; i < stepDigitCount_ || carry != 0; ++i, --p) {

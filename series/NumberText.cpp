@@ -10,8 +10,6 @@ namespace {
 // returns the first character. Other bases than 10 show the 32-bit pattern.
 char* WriteDigits(char* end, const NumberStyle& style, int32_t value)
 {
-    static constexpr char kUpper[] = "0123456789ABCDEF";
-    static constexpr char kLower[] = "0123456789abcdef";
     char* p = end;
     if (style.base == 10) {
         const bool negative = value < 0;
@@ -24,7 +22,7 @@ char* WriteDigits(char* end, const NumberStyle& style, int32_t value)
             *--p = '-';
         return p;
     }
-    const char* const digits = style.lowercase ? kLower : kUpper;
+    const char* const digits = DigitCharacters(style);
     const unsigned shift = style.base == 2 ? 1 : style.base == 8 ? 3 : 4;
     const uint32_t mask = (1u << shift) - 1;
     uint32_t pattern = static_cast<uint32_t>(value);

@@ -19,6 +19,12 @@ struct NumberStyle {
     bool operator==(const NumberStyle&) const = default;
 };
 
+// The characters of the digits 0 to 15 in the style's case.
+inline const char* DigitCharacters(const NumberStyle& style)
+{
+    return style.lowercase ? "0123456789abcdef" : "0123456789ABCDEF";
+}
+
 // The number base a radix index names: 8, 10 or 16; 0 for an index that names none.
 uint32_t BaseOf(int32_t radixIndex);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 
 // A run of consecutive values of a series that does not wrap past the 32-bit range:
@@ -36,6 +37,6 @@ void ForEachStretch(int32_t start, int32_t step, int64_t n, Visit visit)
 // How many stretches the first n values have, at most.
 inline uint64_t StretchesAtMost(int32_t step, int64_t n)
 {
-    const uint64_t magnitude = step < 0 ? uint64_t{0} - static_cast<uint64_t>(int64_t{step}) : static_cast<uint64_t>(step);
+    const auto magnitude = static_cast<uint64_t>(std::abs(int64_t{step}));
     return n <= 1 ? 1 : static_cast<uint64_t>(n - 1) * magnitude / (uint64_t{1} << 32) + 2;
 }

@@ -5,18 +5,32 @@
 
 #include "Cp932.h"
 
+const std::string& ListTextOf(const SERIES_SETTING& setting, ListText text)
+{
+    switch (text) {
+    case ListText::Prefix:
+        return setting.Prefix_Str;
+    case ListText::Suffix:
+        return setting.Suffix_Str;
+    case ListText::Delimiter:
+        break;
+    }
+    return setting.SubAdd_Delimiter;
+}
+
+std::string& ListTextOf(SERIES_SETTING& setting, ListText text)
+{
+    return const_cast<std::string&>(ListTextOf(std::as_const(setting), text));
+}
+
 std::optional<ListText> EncodeListTextsCp932(SERIES_SETTING& setting)
 {
-    const std::pair<ListText, std::string*> texts[] = {
-        {ListText::Prefix, &setting.Prefix_Str},
-        {ListText::Suffix, &setting.Suffix_Str},
-        {ListText::Delimiter, &setting.SubAdd_Delimiter},
-    };
-    for (const auto& [which, text] : texts) {
+    for (const ListText which : {ListText::Prefix, ListText::Suffix, ListText::Delimiter}) {
+        std::string& text = ListTextOf(setting, which);
         std::string encoded;
-        if (!Utf8ToCp932(*text, encoded))
+        if (!Utf8ToCp932(text, encoded))
             return which;
-        *text = std::move(encoded);
+        text = std::move(encoded);
     }
     return std::nullopt;
 }

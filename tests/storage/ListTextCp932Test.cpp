@@ -37,6 +37,7 @@ TEST(ListTextCp932, NamesTheFirstTextCodePage932CannotHold)
     for (const Case& c : cases) {
         SERIES_SETTING s = c.setting;
         EXPECT_EQ(EncodeListTextsCp932(s), c.failed);
+        EXPECT_EQ(ListTextOf(s, c.failed), ListTextOf(c.setting, c.failed));  // left as it was, to be named
     }
 }
 
