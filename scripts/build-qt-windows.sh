@@ -19,7 +19,18 @@ install_missing_packages qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils cmake
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev >&2
 
 version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
-toolchain="$root/cmake/mingw-w64-x86_64.cmake"
+# The compilers of the project's own cross build (-posix, for C++ threads), without its
+# static linking: Qt's DLLs share the compiler's runtime DLLs with the programs.
+toolchain_text='set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)'
 # Only what the window needs. Debian's source lacks wintab (the tablet events) and
 # iaccessible2 (Qt 6 speaks UI Automation instead, so accessibility stays).
 options=(
@@ -31,7 +42,7 @@ options=(
 )
 # The recipe: a change of the Qt version, the options or the compilers' settings builds
 # a new Qt in a folder of its own.
-recipe="$(printf '%s\n' "$version" "${options[@]}"; cat "$toolchain")"
+recipe="$(printf '%s\n' "$version" "${options[@]}" "$toolchain_text")"
 recipe_id="$(printf '%s' "$recipe" | sha256sum | cut -c1-12)"
 prefix="$cache/qt-${version%%+*}-windows-x86_64-$recipe_id"
 stamp="$prefix/kuiretto-qt-recipe.txt"
@@ -88,6 +99,8 @@ if [ -z "$source_dir" ]; then
 fi
 
 build="$work/build"
+toolchain="$work/toolchain.cmake"
+printf '%s\n' "$toolchain_text" >"$toolchain"
 if [ ! -f "$build/build.ninja" ]; then
   say "configuring"
   cmake -G Ninja -S "$source_dir" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
