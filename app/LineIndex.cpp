@@ -47,8 +47,8 @@ std::size_t LineIndex::FindBreak(int64_t n, std::size_t from, int64_t known) con
 {
     // The last block that starts with no more than n breaks before it holds break n;
     // start there when it is further on, so that no search crosses more than a block.
-    const auto block = static_cast<std::size_t>(
-        std::upper_bound(breaksBefore_.begin(), breaksBefore_.end(), n) - breaksBefore_.begin() - 1);
+    const auto block = static_cast<std::size_t>(std::upper_bound(breaksBefore_.begin(), breaksBefore_.end(), n) -
+                                                breaksBefore_.begin() - 1);
     if (block * kBlockBytes > from) {
         from = block * kBlockBytes;
         known = breaksBefore_[block];
@@ -80,7 +80,10 @@ LineIndex::Span LineIndex::LineSpanFrom(int64_t index, std::size_t start) const
     return {start, end, brk + 1};
 }
 
-LineIndex::Span LineIndex::LineSpan(int64_t index) const { return LineSpanFrom(index, LineStart(index)); }
+LineIndex::Span LineIndex::LineSpan(int64_t index) const
+{
+    return LineSpanFrom(index, LineStart(index));
+}
 
 std::string_view LineIndex::Line(int64_t index) const
 {
@@ -90,7 +93,10 @@ std::string_view LineIndex::Line(int64_t index) const
     return text_.substr(span.start, span.end - span.start);
 }
 
-int64_t LineIndex::LineLength(int64_t index) const { return static_cast<int64_t>(Line(index).size()); }
+int64_t LineIndex::LineLength(int64_t index) const
+{
+    return static_cast<int64_t>(Line(index).size());
+}
 
 std::string_view LineIndex::ClippedBytes(const Span& span, std::size_t cap) const
 {

@@ -79,4 +79,7 @@ private:
 };
 
 // Whether `c` continues a UTF-8 character rather than starting one.
-inline bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+inline bool IsContinuationByte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}

@@ -11,8 +11,7 @@
 // A failed check prints the condition and its place, and aborts.
 #if defined(KUIRETTO_CHECKED) || !defined(NDEBUG)
 inline constexpr bool kInvariantsChecked = true;
-#define KUIRETTO_ASSERT(condition) \
-    ((condition) ? void(0) : ::KuirettoInvariantFailed(#condition, __FILE__, __LINE__))
+#define KUIRETTO_ASSERT(condition) ((condition) ? void(0) : ::KuirettoInvariantFailed(#condition, __FILE__, __LINE__))
 #else
 inline constexpr bool kInvariantsChecked = false;
 // The condition is named but not evaluated, so what only a check reads stays used.

@@ -37,9 +37,11 @@ uint64_t StretchNumberBytes(const Stretch& stretch, int32_t step, const NumberSt
     auto band = [&](int64_t lo, int64_t hi) {
         const int64_t terms = TermsInRange(stretch.first, step, stretch.terms, lo, hi);
         if (terms > 0)
-            bytes = AddSat(bytes, MulSat(static_cast<uint64_t>(terms), NumberTextLength(style, static_cast<int32_t>(lo))));
+            bytes =
+                AddSat(bytes, MulSat(static_cast<uint64_t>(terms), NumberTextLength(style, static_cast<int32_t>(lo))));
     };
-    for (int64_t lo = 0, hi = base - 1; lo <= std::numeric_limits<int32_t>::max(); lo = hi + 1, hi = hi * base + base - 1)
+    for (int64_t lo = 0, hi = base - 1; lo <= std::numeric_limits<int32_t>::max();
+         lo = hi + 1, hi = hi * base + base - 1)
         band(lo, std::min<int64_t>(hi, std::numeric_limits<int32_t>::max()));
     if (base == 10) {
         for (int64_t lo = 1, hi = 9; lo <= int64_t{1} << 31; lo = hi + 1, hi = hi * 10 + 9)
@@ -79,7 +81,8 @@ uint64_t SubIndexDigits(int32_t count, bool padded, uint32_t base)
         return n * static_cast<uint64_t>(std::max(SubAddressWidth(count, base), 1));
     uint64_t total = 0;
     // Indexes from `low` to `high` have `digits` digits.
-    for (uint64_t digits = 1, low = 0, high = base - 1; low < n; ++digits, low = high + 1, high = high * base + base - 1)
+    for (uint64_t digits = 1, low = 0, high = base - 1; low < n;
+         ++digits, low = high + 1, high = high * base + base - 1)
         total += (std::min(high, n - 1) - low + 1) * digits;
     return total;
 }
@@ -95,8 +98,7 @@ ListLayout::ListLayout(const SERIES_SETTING& s, const SeriesFormat& format)
       joined(format.join.has_value()),
       linesPerValue(s.SubAdd_Enable ? s.SubAdd_Count : 1),
       repeat(format.repeat)
-{
-}
+{}
 
 uint64_t ListLayout::TailBytesPerValue() const
 {

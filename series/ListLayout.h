@@ -21,12 +21,12 @@ struct ListLayout {
     ListLayout(const SERIES_SETTING& s, const SeriesFormat& format);
 
     const SERIES_SETTING& setting;
-    NumberStyle numbers;       // the values' numbers
-    NumberStyle subIndexes;    // the sub-indexes
-    std::string_view entryEnd; // ends every entry but the last: the line end, or the join text
-    std::string_view listEnd;  // ends the last entry: the line end
-    bool joined;               // the entries go on one line, entryEnd between them
-    int32_t linesPerValue;     // one, or one per sub-address
+    NumberStyle numbers;        // the values' numbers
+    NumberStyle subIndexes;     // the sub-indexes
+    std::string_view entryEnd;  // ends every entry but the last: the line end, or the join text
+    std::string_view listEnd;   // ends the last entry: the line end
+    bool joined;                // the entries go on one line, entryEnd between them
+    int32_t linesPerValue;      // one, or one per sub-address
     int32_t repeat;
 
     int64_t EntriesPerValue() const { return int64_t{linesPerValue} * repeat; }

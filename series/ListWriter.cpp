@@ -77,8 +77,9 @@ std::optional<WordStore> WordStoreFor(const std::string& block, const std::vecto
     char around[kWord] = {};
     for (std::size_t i = 0; i < digitOffsets.size(); ++i) {
         const int64_t offset = digitOffsets[i];
-        const int64_t previousEnd = static_cast<int64_t>((i == 0 ? digitOffsets.back() : digitOffsets[i - 1]) + digitCount) -
-                                    (i == 0 ? size : 0);
+        const int64_t previousEnd =
+            static_cast<int64_t>((i == 0 ? digitOffsets.back() : digitOffsets[i - 1]) + digitCount) -
+            (i == 0 ? size : 0);
         if (offset - previousEnd < static_cast<int64_t>(back))
             return std::nullopt;
         for (std::size_t j = 0; j < back; ++j) {
@@ -138,8 +139,7 @@ void LineTails::AppendTail(std::string& out, int32_t index) const
 
 OutputBuffer::OutputBuffer(SeriesSink sink, std::size_t capacity)
     : sink_(sink), storage_(new char[kHeadroom + capacity]), data_(storage_.get() + kHeadroom), capacity_(capacity)
-{
-}
+{}
 
 void OutputBuffer::Put(std::string_view piece)
 {
@@ -288,25 +288,40 @@ int64_t ListWriter::PutBlocks(NumberCursor& number, int64_t count)
     char* at = start;
     bool onlyDigits = true;
     int64_t done = 0;
-    while (done < room && onlyDigits) {
-        if (at + size > laidOutEnd) {
-            std::memcpy(at, block_.text.data(), size);
-            if (at == laidOutEnd)
-                laidOutEnd += size;
-            PatchDigits(at, block_.digitOffsets, digits, digitCount);
-        } else if (wordStore) {
-            // A copy of the block is in place here, and so is the one before it, or the
-            // buffer's headroom: only the digits in each line's word differ.
-            KUIRETTO_ASSERT((at - buffer) % static_cast<std::ptrdiff_t>(size) == 0);
-            const uint64_t word = wordStore->For(digits + digitCount);
+    // Copies of the block from an earlier pass over the buffer lie in place up to
+    // laidOutEnd, lined up with `at`: only their digits are written.
+    const int64_t inPlace = size != 0 && at < laidOutEnd ? std::min<int64_t>(room, (laidOutEnd - at) / size) : 0;
+    KUIRETTO_ASSERT(inPlace == 0 || (at - buffer) % static_cast<std::ptrdiff_t>(size) == 0);
+    if (wordStore) {
+        // The copy before each one is in place too, or the buffer's headroom.
+        const WordStore store = *wordStore;
+        const char* const digitsEnd = digits + digitCount;
+        while (done < inPlace && onlyDigits) {
+            const uint64_t word = store.For(digitsEnd);
             for (const uint32_t* offset = firstOffset; offset != endOffset; ++offset) {
-                char* const to = at + *offset - wordStore->back;
-                KUIRETTO_ASSERT(to < buffer || AroundInPlace(to, *wordStore));
+                char* const to = at + *offset - store.back;
+                KUIRETTO_ASSERT(to < buffer || AroundInPlace(to, store));
                 std::memcpy(to, &word, sizeof word);
             }
-        } else {
-            PatchDigits(at, block_.digitOffsets, digits, digitCount);
+            at += size;
+            ++done;
+            onlyDigits = number.Step();
         }
+    } else {
+        while (done < inPlace && onlyDigits) {
+            PatchDigits(at, block_.digitOffsets, digits, digitCount);
+            at += size;
+            ++done;
+            onlyDigits = number.Step();
+        }
+    }
+    // Past them, each copy is laid down whole, and extends the copies in place when it
+    // follows them.
+    while (done < room && onlyDigits) {
+        std::memcpy(at, block_.text.data(), size);
+        if (at == laidOutEnd)
+            laidOutEnd += size;
+        PatchDigits(at, block_.digitOffsets, digits, digitCount);
         at += size;
         ++done;
         onlyDigits = number.Step();

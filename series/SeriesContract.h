@@ -20,8 +20,7 @@ class SeriesTooLarge : public std::length_error {
 public:
     explicit SeriesTooLarge(uint64_t bytes)
         : std::length_error("series of " + std::to_string(bytes) + " bytes is too large"), bytes_(bytes)
-    {
-    }
+    {}
     uint64_t Bytes() const { return bytes_; }
 
 private:
@@ -36,6 +35,8 @@ private:
 // indirect call per chunk, whatever the destination.
 class SeriesSink {
 public:
+    // clang-format 14 misplaces a requires clause.
+    // clang-format off
     template <class Target>
         requires(!std::same_as<std::remove_cv_t<Target>, SeriesSink>)
     SeriesSink(Target& target)  // NOLINT(google-explicit-constructor): a destination is a sink
@@ -44,6 +45,7 @@ public:
           append_([](void* t, const char* data, std::size_t size) { static_cast<Target*>(t)->Append(data, size); })
     {
     }
+    // clang-format on
 
     void Begin(uint64_t totalBytes) const { begin_(target_, totalBytes); }
     void Append(const char* data, std::size_t size) const { append_(target_, data, size); }

@@ -12,7 +12,10 @@
 #include <vector>
 
 // Printers for the failures, found beside the types.
-void PrintTo(const LineIndex::Position& p, std::ostream* out) { *out << "{line " << p.line << ", column " << p.column << "}"; }
+void PrintTo(const LineIndex::Position& p, std::ostream* out)
+{
+    *out << "{line " << p.line << ", column " << p.column << "}";
+}
 void PrintTo(const LineIndex::Span& s, std::ostream* out)
 {
     *out << "{start " << s.start << ", end " << s.end << ", next " << s.next << "}";
@@ -50,10 +53,10 @@ TEST(LineIndex, SplitsLinesAtLineFeedsAndDropsTheCarriageReturnBeforeThem)
         {"a\r\nb", {"a", "b"}},
         {"a\r\n\r\n", {"a", ""}},
         {"\r\n", {""}},
-        {"a\rb\r\n", {"a\rb"}},    // a lone CR is a character
-        {"a\r", {"a\r"}},          // also at the very end
+        {"a\rb\r\n", {"a\rb"}},  // a lone CR is a character
+        {"a\r", {"a\r"}},        // also at the very end
         {"a\r\r\nb", {"a\r", "b"}},
-        {"a\nb\n", {"a", "b"}},    // bare line feeds break lines too
+        {"a\nb\n", {"a", "b"}},  // bare line feeds break lines too
         {"\n\nx", {"", "", "x"}},
     };
     for (const auto& [text, lines] : cases) {
@@ -171,15 +174,11 @@ TEST(LineIndex, StepsByWholeCharactersAndAcrossLineBreaks)
         Position after;
     };
     const Case cases[] = {
-        {{0, 0}, {0, 0}, {0, 1}},  // the start of the text stays
-        {{0, 1}, {0, 0}, {0, 2}},
-        {{0, 2}, {0, 1}, {1, 0}},  // the end of a line steps over its break
-        {{1, 0}, {0, 2}, {1, 3}},
-        {{1, 3}, {1, 0}, {1, 6}},  // a Japanese character is three bytes
-        {{1, 6}, {1, 3}, {2, 0}},
-        {{2, 0}, {1, 6}, {3, 0}},  // an empty line
-        {{3, 0}, {2, 0}, {3, 1}},
-        {{3, 1}, {3, 0}, {3, 1}},  // the end of the text stays
+        {{0, 0}, {0, 0}, {0, 1}},                            // the start of the text stays
+        {{0, 1}, {0, 0}, {0, 2}}, {{0, 2}, {0, 1}, {1, 0}},  // the end of a line steps over its break
+        {{1, 0}, {0, 2}, {1, 3}}, {{1, 3}, {1, 0}, {1, 6}},  // a Japanese character is three bytes
+        {{1, 6}, {1, 3}, {2, 0}}, {{2, 0}, {1, 6}, {3, 0}},  // an empty line
+        {{3, 0}, {2, 0}, {3, 1}}, {{3, 1}, {3, 0}, {3, 1}},  // the end of the text stays
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.from));
@@ -213,9 +212,9 @@ TEST(LineIndex, OnlyTheWholeTextTakesTheFinalLineBreak)
     };
     for (const Case& c : cases) {
         const LineIndex index(c.text);
-        EXPECT_EQ(index.Between(c.from, c.to), c.between) << testing::PrintToString(std::string(c.text)) << " "
-                                                           << testing::PrintToString(c.from) << " to "
-                                                           << testing::PrintToString(c.to);
+        EXPECT_EQ(index.Between(c.from, c.to), c.between)
+            << testing::PrintToString(std::string(c.text)) << " " << testing::PrintToString(c.from) << " to "
+            << testing::PrintToString(c.to);
     }
 }
 

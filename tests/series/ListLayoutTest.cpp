@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ListLayout.h"
@@ -20,7 +21,9 @@ struct Case {
 // A setting of the series start, start + step, ... in a radix, without anything around the numbers.
 SERIES_SETTING Setting(int32_t radix, int32_t start, int32_t count, int32_t step)
 {
-    return SERIES_SETTING{.Radix = radix, .Start_No = start, .Count = count, .Increment = step};
+    SERIES_SETTING s;
+    std::tie(s.Radix, s.Start_No, s.Count, s.Increment) = std::tie(radix, start, count, step);
+    return s;
 }
 
 std::vector<Case> Cases()
@@ -86,7 +89,8 @@ TEST(ListLayout, CountsTheBytesOfOneValuesEntries)
         const std::string list = MakeSeries(one, FilledScreen(one), Options(c.format)).text;
         const std::size_t numberLength = NumberTextLength(layout.numbers, one.Start_No);
         EXPECT_EQ(layout.ValueBytes(numberLength), list.size() - layout.listEnd.size() + layout.entryEnd.size());
-        EXPECT_EQ(layout.EntriesPerValue(), int64_t{c.setting.SubAdd_Enable ? c.setting.SubAdd_Count : 1} * c.format.repeat);
+        EXPECT_EQ(layout.EntriesPerValue(),
+                  int64_t{c.setting.SubAdd_Enable ? c.setting.SubAdd_Count : 1} * c.format.repeat);
     }
 }
 
