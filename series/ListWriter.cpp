@@ -109,7 +109,8 @@ bool AroundInPlace(const char* to, const WordStore& store)
 
 }  // namespace
 
-LineTails::LineTails(const ListLayout& layout) : layout_(layout)
+LineTails::LineTails(const ListLayout& layout)
+    : setting_(layout.setting), subIndexes_(layout.subIndexes), entryEnd_(layout.entryEnd)
 {
     constexpr std::size_t kCacheBytes = 4 << 20;
     offsets_.push_back(0);
@@ -130,11 +131,10 @@ std::string_view LineTails::Get(int32_t index, std::string& scratch) const
 
 void LineTails::AppendTail(std::string& out, int32_t index) const
 {
-    const SERIES_SETTING& s = layout_.setting;
-    if (s.SubAdd_Enable)
-        out += FormatSubAddress(s, index, layout_.subIndexes);
-    out += s.Suffix_Str;
-    out += layout_.entryEnd;
+    if (setting_.SubAdd_Enable)
+        out += FormatSubAddress(setting_, index, subIndexes_);
+    out += setting_.Suffix_Str;
+    out += entryEnd_;
 }
 
 OutputBuffer::OutputBuffer(SeriesSink sink, std::size_t capacity)

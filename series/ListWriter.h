@@ -26,7 +26,9 @@ public:
 private:
     void AppendTail(std::string& out, int32_t index) const;
 
-    const ListLayout& layout_;
+    const SERIES_SETTING& setting_;
+    NumberStyle subIndexes_;
+    std::string_view entryEnd_;
     std::string text_;
     std::vector<std::size_t> offsets_;
 };
