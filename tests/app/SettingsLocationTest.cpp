@@ -1,6 +1,7 @@
-// Where setting.dat is kept: beside the executable when one is there or that folder takes
-// it, else in the user's configuration folder by the same rule, else beside the
-// executable all the same.
+// Where setting.dat is kept: beside a portable program when one is there or that folder
+// takes it, else in the user's configuration folder by the same rule, else where it
+// would have been all the same. An installed program, and a program in another user's
+// folder, never use their own folder.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -48,6 +49,40 @@ TEST_F(SettingsLocationTest, EachCaseTakesTheFirstPlaceThatCanHoldTheFile)
     EXPECT_FALSE(fs::exists(PathFromUtf8(folder.File("unused"))));
     EXPECT_TRUE(fs::is_empty(PathFromUtf8(folder.File("config/kuiretto"))));
     EXPECT_TRUE(fs::is_empty(PathFromUtf8(folder.File("program"))));
+}
+
+// Installed as the Debian package or cmake --install lay it out, the program never reads
+// or writes a setting.dat in its own folder, even one that is there and writable.
+TEST_F(SettingsLocationTest, AnInstalledProgramKeepsItsSettingsInTheUsersFolderOnly)
+{
+    fs::create_directories(PathFromUtf8(folder.File("usr/bin")));
+#ifdef _WIN32
+    WriteFile(folder.File("usr/bin/Uninstall.exe"), "");
+#else
+    fs::create_directories(PathFromUtf8(folder.File("usr/share/applications")));
+    WriteFile(folder.File("usr/share/applications/" KUIRETTO_APP_ID ".desktop"), "[Desktop Entry]\n");
+#endif
+    WriteFile(folder.File("usr/bin/setting.dat"), "root's values");
+    const std::string program = Writable("usr/bin");
+    EXPECT_TRUE(IsInstalledProgram(program));
+    EXPECT_FALSE(IsInstalledProgram(Writable("usr")));
+
+    EXPECT_EQ(SettingsFilePath({program, Writable("config/kuiretto")}), Writable("config/kuiretto") + "setting.dat");
+    // Nowhere else to go: the start fails with its message rather than use the program's folder.
+    EXPECT_EQ(SettingsFilePath({program, Blocked("config")}), Blocked("config") + "setting.dat");
+    EXPECT_EQ(SettingsFilePath({program, ""}), "");
+}
+
+TEST_F(SettingsLocationTest, AProgramInAnotherUsersFolderKeepsTheSettingsOfEachUserApart)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can give a folder to another user";
+    fs::create_directory(PathFromUtf8(folder.File("program")));
+    WriteFile(folder.File("program/setting.dat"), "its owner's values");
+    const FormFolders folders{Writable("program"), Writable("config")};
+    EXPECT_EQ(SettingsFilePath(folders), Writable("program") + "setting.dat");
+    ASSERT_EQ(chown(folder.File("program").c_str(), 65534, static_cast<gid_t>(-1)), 0);
+    EXPECT_EQ(SettingsFilePath(folders), Writable("config") + "setting.dat");
 }
 
 // Whatever stands there is the user's: it is read there, and what fails there says so.
