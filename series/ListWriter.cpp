@@ -444,9 +444,8 @@ void ListWriter::LayOut(const ValueTexts& texts)
     BlockText text{block.text, valueMarks, countMarks};
     PutLines(text, texts, entry_, false);
     KUIRETTO_ASSERT(block.text.size() == bytes);
-    block.digitOffsets = std::move(valueMarks[0]);
+    block.digitOffsets = valueMarks[0];
     if (hasFields_) {
-        valueMarks[0] = block.digitOffsets;
         PlaceDigits(valueMarks, countMarks);
     } else {
         block.wordStore = WordStoreFor(block.text, block.digitOffsets, block.shape.digitCount);
@@ -642,9 +641,7 @@ int64_t ListWriter::PutFieldBlocks(ValueTexts& texts, int64_t count)
     char* laidOutEnd = run.laidOutEnd;
     bool onlyDigits = true;
     int64_t done = 0;
-    const bool countUp = std::all_of(texts.fields.begin(), texts.fields.end(),
-                                     [](const NumberCursor& field) { return field.CountsUp(); });
-    if (block_.everyPlaceAWord && texts.number.CountsUp() && countUp)
+    if (CanPutWords(texts))
         PutWordCopies(texts, at, done, run.inPlace, onlyDigits);
     else
         PutFieldCopies<true>(texts, at, laidOutEnd, done, run.inPlace, onlyDigits);
@@ -822,12 +819,30 @@ char* PutRaisedWords(char* to, const std::vector<PlaceWord>& places, const Count
 
 }  // namespace
 
+bool ListWriter::CanPutWords(const ValueTexts& texts) const
+{
+    if (!block_.everyPlaceAWord)
+        return false;
+    // Counts step by one a copy; the number and the value fields must count up too.
+    return std::all_of(block_.valuePlaces.begin(), block_.valuePlaces.end(), [&](const DigitPlace& place) {
+        return (place.source == 0 ? texts.number : texts.fields[place.source - 1]).CountsUp();
+    });
+}
+
 void ListWriter::PutWordCopies(ValueTexts& texts, char*& at, int64_t& done, int64_t until, bool& onlyDigits)
 {
-    // The copies stop before a source changes its shape.
+    // The sources: the number, the value fields, the counts.
     std::vector<NumberCursor*> numbers{&texts.number};
     for (NumberCursor& field : texts.fields)
         numbers.push_back(&field);
+    const auto textOf = [&](std::size_t source) -> const NumberPieces& {
+        return source < numbers.size() ? numbers[source]->Text() : counts_[source - numbers.size()].Text();
+    };
+    const auto styleOf = [&](std::size_t source) -> const NumberStyle& {
+        return source < numbers.size() ? numbers[source]->Style() : counts_[source - numbers.size()].Style();
+    };
+
+    // The copies stop before a source changes its shape.
     uint64_t last = kSaturated;
     const auto shapeLimit = [&](uint64_t steps) {
         if (steps < kSaturated - static_cast<uint64_t>(done))
@@ -840,37 +855,41 @@ void ListWriter::PutWordCopies(ValueTexts& texts, char*& at, int64_t& done, int6
     const uint64_t inShape = last;
     last = std::min(last, static_cast<uint64_t>(until));
 
-    std::vector<CountingDigits> sources;
+    // The digits of the sources that have places; the others only catch up at the end.
+    std::vector<CountingDigits> digits;
+    std::vector<std::size_t> digitsOf(numbers.size() + counts_.size(), SIZE_MAX);
     std::vector<PlaceWord> words;
     for (const std::vector<DigitPlace>* places : {&block_.valuePlaces, &block_.countPlaces}) {
-        for (const DigitPlace& place : *places)
-            words.push_back({static_cast<uint32_t>(place.start - place.store.back), place.source, place.store.around});
+        for (const DigitPlace& place : *places) {
+            std::size_t& index = digitsOf[place.source];
+            if (index == SIZE_MAX) {
+                index = digits.size();
+                const NumberPieces& text = textOf(place.source);
+                digits.emplace_back(styleOf(place.source), text.buffer + NumberPieces::kMaxDigits,
+                                    DigitsMask(text.digitCount));
+            }
+            words.push_back({static_cast<uint32_t>(place.start - place.store.back), static_cast<uint32_t>(index),
+                             place.store.around});
+        }
     }
-    const auto addSource = [&](const NumberStyle& style, const NumberPieces& text) {
-        sources.emplace_back(style, text.buffer + NumberPieces::kMaxDigits, DigitsMask(text.digitCount));
-    };
-    for (const NumberCursor* number : numbers)
-        addSource(number->Style(), number->Text());
-    for (const CountCursor& count : counts_)
-        addSource(count.Style(), count.Text());
 
     const std::size_t size = block_.text.size();
     char* to = at;
     const auto first = static_cast<uint64_t>(done);
     uint64_t copies = first;
-    CountingDigits* const firstSource = sources.data();
-    CountingDigits* const endSource = firstSource + sources.size();
+    CountingDigits* const firstDigits = digits.data();
+    CountingDigits* const endDigits = firstDigits + digits.size();
     while (copies < last) {
         // The copies in which every last digit is only raised, and the one after them,
         // after which some carry.
         uint64_t raised = last - copies - 1;
-        for (const CountingDigits* source = firstSource; source != endSource; ++source)
+        for (const CountingDigits* source = firstDigits; source != endDigits; ++source)
             raised = std::min(raised, source->raises);
-        to = PutRaisedWords(to, words, firstSource, size, raised + 1);
+        to = PutRaisedWords(to, words, firstDigits, size, raised + 1);
         copies += raised + 1;
         if (copies == last)
             break;
-        for (CountingDigits* source = firstSource; source != endSource; ++source)
+        for (CountingDigits* source = firstDigits; source != endDigits; ++source)
             source->Step(raised + 1);
     }
     // The cursors take the steps their digits took.

@@ -221,6 +221,8 @@ private:
     template <bool kInPlace>
     void PutFieldCopies(ValueTexts& texts, char*& at, char*& laidOutEnd, int64_t& done, int64_t until,
                         bool& onlyDigits);
+    // Whether every place of the block takes a word and every source with places counts up.
+    bool CanPutWords(const ValueTexts& texts) const;
     // The same for copies in place whose every place takes a word: the words are kept
     // from copy to copy, and only the last digit of each is raised while no carry runs.
     void PutWordCopies(ValueTexts& texts, char*& at, int64_t& done, int64_t until, bool& onlyDigits);
