@@ -147,7 +147,8 @@ void AddGenOptions(CLI::App& app, GenOptions& options)
         ->default_str("10");
     app.add_option("--start", options.start,
                    "First value, in the radix (decimal strictly; binary, octal and hexadecimal "
-                   "skip other characters); empty or absent: not entered")
+                   "skip other characters); empty or absent: not entered, while one that reads -1 is "
+                   "a start like any other")
         ->check(kUtf8Text);
     auto* count = AddDecimalOption(app, "--count", options.count, "Number of values")->default_str("10");
     app.add_option("--end", options.end,
@@ -174,12 +175,12 @@ void AddGenOptions(CLI::App& app, GenOptions& options)
                      "Width numbers are padded to; without it, --pad space or zero pads to the "
                      "width of the longest number, unless --settings or --slots give a width");
     AddDecimalOption(app, "--sub", options.subCount,
-                     "Expand every value into N sub-address lines (sub-indexes 0 to N-1)");
+                     "Expand every value into N sub-address lines (sub-indexes 0 to N-1, or from --sub-start)");
     app.add_option("--sub-delim", options.subDelimiter, "Text between number and sub-index")
         ->check(kUtf8Text)
         ->default_str(".");
     app.add_flag("--sub-pad", options.subPadding,
-                 "Zero-fill sub-indexes to the width of the largest one");
+                 "Zero-fill sub-indexes to the width of the largest one written");
     AddDecimalOption(app, "--sub-start", options.subStart,
                      "First sub-index: the sub-indexes run from N to N + --sub - 1 (bits 8 to 15 of a "
                      "word: --sub 8 --sub-start 8)",
@@ -203,7 +204,7 @@ void AddGenOptions(CLI::App& app, GenOptions& options)
         ->default_str("crlf");
     app.add_option("--join", options.join,
                    "Write the entries (every line, each sub-address line too) on one line, separated by "
-                   "TEXT, and end that line once")
+                   "TEXT, and end that line once; with --columns, N entries on each line")
         ->check(kUtf8Text)
         ->type_name("TEXT");
     AddDecimalOption(app, "--columns", options.columns,
