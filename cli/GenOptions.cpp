@@ -97,8 +97,8 @@ const CLI::Validator kValueText(
 // A text option read when it is given (a template, a header): what cannot be read is a
 // refused command line naming the option, not a setting refused later.
 template <class Read>
-CLI::Option* AddReadTextOption(CLI::App& app, const std::string& name, std::optional<std::string>& given,
-                               Read read, const std::string& description)
+CLI::Option* AddReadTextOption(CLI::App& app, const std::string& name, std::optional<std::string>& given, Read read,
+                               const std::string& description)
 {
     return app
         .add_option_function<std::string>(
@@ -179,8 +179,7 @@ void AddGenOptions(CLI::App& app, GenOptions& options)
     app.add_option("--sub-delim", options.subDelimiter, "Text between number and sub-index")
         ->check(kUtf8Text)
         ->default_str(".");
-    app.add_flag("--sub-pad", options.subPadding,
-                 "Zero-fill sub-indexes to the width of the largest one written");
+    app.add_flag("--sub-pad", options.subPadding, "Zero-fill sub-indexes to the width of the largest one written");
     AddDecimalOption(app, "--sub-start", options.subStart,
                      "First sub-index: the sub-indexes run from N to N + --sub - 1 (bits 8 to 15 of a "
                      "word: --sub 8 --sub-start 8)",

@@ -33,8 +33,8 @@ struct GenOptions {
     bool lfLineEnds = false;                  // LF instead of CR LF
     std::optional<std::string> join;          // the entries on one line, separated by this
     std::optional<int32_t> columns;           // entries on each line, separated by the join text
-    std::optional<std::string> templateText;  // as given
-    std::optional<LineTemplate> lineTemplate; // read from templateText, when given
+    std::optional<std::string> templateText;  // as given, and read into lineTemplate
+    std::optional<LineTemplate> lineTemplate;
     std::optional<std::string> headerText;    // as given
     std::optional<std::string> header;        // headerText with its escapes read
     bool fixWidth = false;                    // answer Yes to the width question

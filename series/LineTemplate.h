@@ -40,9 +40,9 @@ struct LineTemplate {
         bool operator==(const CountField&) const = default;
     };
 
-    std::vector<Piece> pieces;       // neighbouring texts joined into one
-    std::vector<NumberStyle> values; // the styles the value is written in, each once
-    std::vector<CountField> counts;  // the counts written, each once
+    std::vector<Piece> pieces;        // neighbouring texts joined into one
+    std::vector<NumberStyle> values;  // the styles the value is written in, each once
+    std::vector<CountField> counts;   // the counts written, each once
 
     // The template of the list without one: the entry alone.
     static LineTemplate EntryAlone();

@@ -151,7 +151,9 @@ ListLayout::ListLayout(const SERIES_SETTING& s, const SeriesFormat& format)
       entryEnd(format.join && format.columns != 1 ? std::string_view(*format.join) : std::string_view(format.lineEnd)),
       listEnd(format.lineEnd),
       joined(format.join && format.columns != 1),
-      perLine(!joined ? 1 : format.columns > 0 ? static_cast<uint64_t>(format.columns) : kSaturated),
+      perLine(!joined              ? 1
+              : format.columns > 0 ? static_cast<uint64_t>(format.columns)
+                                   : kSaturated),
       linesPerValue(s.SubAdd_Enable ? s.SubAdd_Count : 1),
       repeat(format.repeat),
       textBytesPerEntry(0),
@@ -199,9 +201,9 @@ uint64_t ListLayout::ValueBytes(std::size_t numberLength, uint64_t fieldBytes) c
     const uint64_t entries = static_cast<uint64_t>(EntriesPerValue());
     const uint64_t numberTexts = static_cast<uint64_t>(entryUses + numberUses);
     // What every entry holds: the template's characters, the fields, the prefixes and numbers.
-    const uint64_t perEntry = AddSat(AddSat(textBytesPerEntry, fieldBytes),
-                                     AddSat(MulSat(static_cast<uint64_t>(entryUses), setting.Prefix_Str.size()),
-                                            MulSat(numberTexts, numberLength)));
+    const uint64_t perEntry = AddSat(
+        AddSat(textBytesPerEntry, fieldBytes),
+        AddSat(MulSat(static_cast<uint64_t>(entryUses), setting.Prefix_Str.size()), MulSat(numberTexts, numberLength)));
     // What differs from line to line of a value, each line once, then its repeats.
     const uint64_t perLines = AddSat(MulSat(static_cast<uint64_t>(entryUses), TailBytesPerValue()),
                                      MulSat(static_cast<uint64_t>(subUses), SubIndexBytesPerValue()));
@@ -219,8 +221,8 @@ uint64_t ListLayout::ListBytes(int64_t values) const
     const auto perValue = static_cast<uint64_t>(EntriesPerValue());
     const uint64_t entries = MulSat(n, perValue);
     const uint64_t numberTexts = static_cast<uint64_t>(entryUses + numberUses);
-    uint64_t total = MulSat(entries, AddSat(textBytesPerEntry, MulSat(static_cast<uint64_t>(entryUses),
-                                                                          setting.Prefix_Str.size())));
+    uint64_t total =
+        MulSat(entries, AddSat(textBytesPerEntry, MulSat(static_cast<uint64_t>(entryUses), setting.Prefix_Str.size())));
     total = AddSat(total, MulSat(MulSat(numberTexts, perValue), NumberBytes(setting, numbers, values)));
     const uint64_t perLines = AddSat(MulSat(static_cast<uint64_t>(entryUses), TailBytesPerValue()),
                                      MulSat(static_cast<uint64_t>(subUses), SubIndexBytesPerValue()));

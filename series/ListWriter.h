@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CountCursor.h"
+#include "DigitStores.h"
 #include "LineTemplate.h"
 #include "ListLayout.h"
 #include "NumberCursor.h"
@@ -91,50 +92,13 @@ private:
     uint64_t sent_ = 0;
 };
 
-// The digits of every line of a block written with one word store each: the word that
-// ends with a line's digits also covers `back` bytes before them, which are alike on
-// every line (the last bytes of the line before, or of the copy of the block before,
-// or the buffer's headroom) and already in place, so one word serves every line.
-struct WordStore {
-    static constexpr std::size_t kWord = sizeof(uint64_t);
-
-    std::size_t back;  // bytes of the word before the digits, at most kWord - 1
-    uint64_t around;   // those bytes in their places in the word, the digits' places 0
-    uint64_t digits;   // the digits' places in the word: its last bytes in memory
-
-    // The word for the digits that end at `digitsEnd`, which has kWord readable bytes before it.
-    uint64_t For(const char* digitsEnd) const
-    {
-        uint64_t word;
-        std::memcpy(&word, digitsEnd - kWord, kWord);
-        return (word & digits) | around;
-    }
-};
-
-// One place in a block where a line template's digits go (the number's, a value
-// field's or a count's), in every copy. A copy laid down in an earlier pass takes them by
-// one word store where the bytes the word covers before the digits are alike in every
-// copy, or are digits written after these; any other copy takes them exactly.
-struct DigitPlace {
-    uint32_t start;     // where the digits begin in the block
-    uint32_t source;    // whose digits: the number, the value fields, then the counts
-    bool word;          // false: always written exactly
-    WordStore store;    // the word, if `word`
-};
-
-// The digits that a source of a block's places holds while it keeps its shape: they end
-// where its text's buffer ends.
-struct DigitSource {
-    const char* end;
-    std::size_t count;
-};
-
 // The lines of one value for numbers of one shape (NumberPieces::SameShape), laid out
 // once as text, and how the writer uses it.
 struct ValueBlock {
     enum class Use {
         None,    // nothing laid out: before the first value
-        Lines,   // the lines do not fit the buffer: each value's lines are written one by one
+        Lines,   // each value's lines are written one by one: they do not fit the buffer, do not
+                 // end as the next value's do, or a count changes its shape among them
         Copies,  // the buffer is filled with copies of `text`, and then only the digits change
     };
 
@@ -244,7 +208,7 @@ private:
     std::string scratch_;
     ValueBlock block_;
     bool hasFields_;
-    uint64_t entry_ = 0;               // entries written
-    std::vector<CountCursor> counts_;  // one per LineTemplate::counts, at entry_
-    std::vector<DigitSource> sources_; // of the places: the number, the value fields, the counts
+    uint64_t entry_ = 0;                // entries written
+    std::vector<CountCursor> counts_;   // one per LineTemplate::counts, at entry_
+    std::vector<DigitSource> sources_;  // of the places: the number, the value fields, the counts
 };

@@ -45,7 +45,10 @@ public:
     // Steps left before the text changes more than its digits.
     uint64_t StepsInShape() const { return left_; }
     // Moves `steps` values on at once, writing the text anew.
-    void Skip(uint64_t steps) { Set(static_cast<int32_t>(static_cast<uint32_t>(value_) + step_ * static_cast<uint32_t>(steps))); }
+    void Skip(uint64_t steps)
+    {
+        Set(static_cast<int32_t>(static_cast<uint32_t>(value_) + step_ * static_cast<uint32_t>(steps)));
+    }
     const NumberStyle& Style() const { return style_; }
 
     int32_t Value() const { return value_; }
