@@ -936,6 +936,13 @@ TEST(SeriesFormat, WritesEntriesThroughTemplatesWithAHeaderAndInColumns)
         std::string list;
     };
     const auto through = [](const char* line) { return ParseLineTemplate(line); };
+    // `count` values from `start`, each with `subCount` sub-addresses.
+    const auto withSubs = [](int32_t start, int32_t count, int32_t subCount) {
+        SERIES_SETTING s = Decimal(start, count);
+        s.SubAdd_Enable = true;
+        s.SubAdd_Count = subCount;
+        return s;
+    };
     const std::string ones(32, '1');
     const Case cases[] = {
         {"fields in formats",
@@ -961,9 +968,7 @@ TEST(SeriesFormat, WritesEntriesThroughTemplatesWithAHeaderAndInColumns)
          Lines({"1 0 A A  a", "2 1 B B  b"})},
         {"every line counts, sub-address lines and repeats too",
          [&](SERIES_SETTING& s, SeriesFormat& f) {
-             s = Decimal(5, 2);
-             s.SubAdd_Enable = true;
-             s.SubAdd_Count = 2;
+             s = withSubs(5, 2, 2);
              f.repeat = 2;
              f.lineTemplate = through("{n}:{number}/{sub}");
          },
@@ -976,20 +981,16 @@ TEST(SeriesFormat, WritesEntriesThroughTemplatesWithAHeaderAndInColumns)
          Lines({"[]"})},
         {"sub-indexes from 8, padded to the largest written",
          [&](SERIES_SETTING& s, SeriesFormat& f) {
-             s = Decimal(100, 1);
+             s = withSubs(100, 1, 8);
              s.Prefix_Str = "D";
-             s.SubAdd_Enable = true;
-             s.SubAdd_Count = 8;
              s.SubAdd_Padding = true;
              f.subStart = 8;
          },
          Lines({"D100.08", "D100.09", "D100.10", "D100.11", "D100.12", "D100.13", "D100.14", "D100.15"})},
         {"sub-indexes in octal",
          [&](SERIES_SETTING& s, SeriesFormat& f) {
-             s = Decimal(0, 1);
+             s = withSubs(0, 1, 10);
              s.Prefix_Str = "X";
-             s.SubAdd_Enable = true;
-             s.SubAdd_Count = 10;
              f.subIndexBase = 8;
          },
          Lines({"X0.0", "X0.1", "X0.2", "X0.3", "X0.4", "X0.5", "X0.6", "X0.7", "X0.10", "X0.11"})},
@@ -1007,9 +1008,7 @@ TEST(SeriesFormat, WritesEntriesThroughTemplatesWithAHeaderAndInColumns)
          ""},
         {"no header without sub-address lines",
          [&](SERIES_SETTING& s, SeriesFormat& f) {
-             s = Decimal(0, 4);
-             s.SubAdd_Enable = true;
-             s.SubAdd_Count = 0;
+             s = withSubs(0, 4, 0);
              f.header = "Tag";
          },
          ""},
@@ -1022,9 +1021,7 @@ TEST(SeriesFormat, WritesEntriesThroughTemplatesWithAHeaderAndInColumns)
          Lines({"0\t1", "2\t3", "4"})},
         {"a row of sub-addresses for every value, under a header",
          [&](SERIES_SETTING& s, SeriesFormat& f) {
-             s = Decimal(100, 2);
-             s.SubAdd_Enable = true;
-             s.SubAdd_Count = 3;
+             s = withSubs(100, 2, 3);
              f.join = ",";
              f.columns = 3;
              f.header = "H";
