@@ -319,7 +319,7 @@ void PreviewView::copy()
             text.Append(selected.data(), selected.size());
         }
         text.PutOnClipboard();
-    } catch (const SeriesTooLarge&) {
+    } catch (const series::SeriesTooLarge&) {
         // No memory for the copy: the clipboard keeps what it had.
         QApplication::beep();
     }

@@ -34,10 +34,10 @@ public:
     ~TForm1() override;
 
     std::string AppDir;  // the executable's folder, with a trailing separator
-    SERIES_SETTING Current;
-    SlotArray Slots;
+    series::SERIES_SETTING Current;
+    storage::SlotArray Slots;
 
-    const SCREEN_VALUES& ScreenValues() const { return values_; }
+    const storage::SCREEN_VALUES& ScreenValues() const { return values_; }
 
     // Controls to screen values to Current; throws EConvertError on a decimal start
     // text that is not an integer, keeping the values read before it.
@@ -79,8 +79,8 @@ protected:
 
 private:
     // One generation of a setting read from the screen, into the caller's destination.
-    using SeriesAttempt = std::function<SeriesOutcome(const SERIES_SETTING& Local, const ScreenFacts& screen,
-                                                      const SeriesOptions& options)>;
+    using SeriesAttempt = std::function<series::SeriesOutcome(
+        const series::SERIES_SETTING& Local, const series::ScreenFacts& screen, const series::SeriesOptions& options)>;
 
     void BindEvents();
     // The window's actions on the whole list beside its buttons.
@@ -97,14 +97,14 @@ private:
     // Runs one generation with the user and gives its outcome, or nothing when it did
     // not finish: a list too large for memory is told to the user; a close requested
     // meanwhile stops it and takes effect once the outermost generation has unwound.
-    std::optional<SeriesOutcome> RunGeneration(bool Interactive, const SeriesAttempt& attempt);
+    std::optional<series::SeriesOutcome> RunGeneration(bool Interactive, const SeriesAttempt& attempt);
     // The exchange with the user around `attempt`: the screen read into Current, the
     // check's message and focus move, the width question and what its answer asks for.
     // A cancelled question gives the WidthTooSmall outcome: nothing was written.
-    SeriesOutcome GenerateWithUser(bool Interactive, const SeriesAttempt& attempt);
+    series::SeriesOutcome GenerateWithUser(bool Interactive, const SeriesAttempt& attempt);
     // What the check needs of the screen besides Current.
-    ScreenFacts CheckedScreen() const;
-    void FocusField(SettingField field);
+    series::ScreenFacts CheckedScreen() const;
+    void FocusField(series::SettingField field);
 
     // Handlers.
     void FormCreate();
@@ -137,7 +137,7 @@ private:
     QAction* Act_SaveList = nullptr;  // Ctrl+S and the memo's "ﾌｧｲﾙに保存..."
 
     // The settings files' messages, shown as notices.
-    class NoticeSink final : public MessageSink {
+    class NoticeSink final : public storage::MessageSink {
     public:
         explicit NoticeSink(TForm1& form) : form_(form) {}
         void ShowMessage(const std::string& text) override { form_.ShowMessage(text); }
@@ -147,7 +147,7 @@ private:
     };
 
     std::unique_ptr<Ui::TForm1> ui;
-    SCREEN_VALUES values_;
+    storage::SCREEN_VALUES values_;
     NoticeSink notices_{*this};
     Dialogs& dialogs_;
     const FormFolders folders_;

@@ -7,6 +7,8 @@
 #include "FileErrors.h"
 #include "FileReplacement.h"
 
+namespace storage {
+
 namespace fs = std::filesystem;
 
 fs::path PathFromUtf8(const std::string& path)
@@ -124,3 +126,5 @@ bool KeepCopyOf(const std::string& path, const std::string& copy)
     fs::remove(name, ignored);
     return false;
 }
+
+}  // namespace storage

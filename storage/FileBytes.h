@@ -7,6 +7,8 @@
 
 #include "MessageSink.h"
 
+namespace storage {
+
 // Whole-file reading and writing for the setting files. Paths are UTF-8 on every
 // platform. A link is followed only where it may be (ResolveLinks).
 std::filesystem::path PathFromUtf8(const std::string& path);
@@ -34,3 +36,5 @@ int SaveFileBytes(const std::string& path, const std::optional<std::string>& byt
 // older copy or a link, goes first) with no more permissions than the file has. False,
 // without a message, when the file cannot be read or the copy written.
 bool KeepCopyOf(const std::string& path, const std::string& copy);
+
+}  // namespace storage

@@ -15,6 +15,8 @@
 #include "FileErrors.h"
 #include "TemporaryNames.h"
 
+namespace storage {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -211,3 +213,5 @@ void RemoveTemporaryFilesOnSignals()
     for (const int signal : {SIGINT, SIGTERM, SIGHUP})
         ::sigaction(signal, &action, nullptr);
 }
+
+}  // namespace storage

@@ -5,6 +5,8 @@
 #include "FileBytes.h"
 #include "SettingsLines.h"
 
+namespace storage {
+
 namespace {
 
 using V = SCREEN_VALUES;
@@ -96,3 +98,5 @@ void KeepLastSettingsCopy(const std::string& path, KeptLastSettings why, Message
     else
         sink.ShowMessage("設定ﾌｧｲﾙに本来の項目名と違う行があるため、書き換える前のﾌｧｲﾙを保存しました。\n -> " + copy);
 }
+
+}  // namespace storage

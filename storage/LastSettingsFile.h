@@ -7,6 +7,8 @@
 #include "MessageSink.h"
 #include "ScreenValues.h"
 
+namespace storage {
+
 // setting.dat: the fourteen screen values that describe a series (all but StoreIndex),
 // one "key: value" line each, in code page 932 with CR LF line ends.
 
@@ -34,3 +36,5 @@ void KeepLastSettingsCopy(const std::string& path, KeptLastSettings why, Message
 // character that code page 932 lacks.
 std::optional<std::string> FormatLastSettings(const SCREEN_VALUES& values);
 int ParseLastSettings(std::string_view bytes, SCREEN_VALUES& values, MessageSink& sink);
+
+}  // namespace storage

@@ -7,9 +7,11 @@
 #include "IntegerText.h"
 #include "SettingsLines.h"
 
+namespace storage {
+
 namespace {
 
-using S = SERIES_SETTING;
+using S = series::SERIES_SETTING;
 namespace N = LineNames;
 
 // The Prefix and Suffix lines only repeat whether the text is empty.
@@ -60,8 +62,8 @@ std::string UnreadableSlotText(const SlotArray& slots)
                 continue;
             const std::string_view problem = ReadBackProblem(slots[k].*line.text);
             if (!problem.empty()) {
-                return "No." + IntToStr(static_cast<int64_t>(k) + 1) + "の'" + std::string(line.name.name) + "'は" +
-                       std::string(problem) + "ため、ﾌｧｲﾙに保存できません。";
+                return "No." + series::IntToStr(static_cast<int64_t>(k) + 1) + "の'" + std::string(line.name.name) +
+                       "'は" + std::string(problem) + "ため、ﾌｧｲﾙに保存できません。";
             }
         }
     }
@@ -93,7 +95,7 @@ int ParseSlotFile(std::string_view bytes, SlotArray& slots, MessageSink& sink)
     for (int32_t k = 0; k < blocks; ++k) {
         for (const auto& line : kBlock) {
             if (!ReadSettingsLine(reader, line, slots[static_cast<std::size_t>(k)])) {
-                sink.ShowMessage(LineFailureMessage(line.name.name) + " (No." + IntToStr(k) + ")");
+                sink.ShowMessage(LineFailureMessage(line.name.name) + " (No." + series::IntToStr(k) + ")");
                 return -1;
             }
         }
@@ -118,3 +120,5 @@ int LoadSlotFile(const std::string& path, SlotArray& slots, MessageSink& sink)
         return -1;
     return ParseSlotFile(bytes, slots, sink);
 }
+
+}  // namespace storage

@@ -9,9 +9,11 @@
 #include "MessageSink.h"
 #include "SeriesSetting.h"
 
+namespace storage {
+
 // The stored settings the window offers, numbered from 1 on screen.
 inline constexpr std::size_t kSlotCount = 10;
-using SlotArray = std::array<SERIES_SETTING, kSlotCount>;
+using SlotArray = std::array<series::SERIES_SETTING, kSlotCount>;
 
 // A slot file (.kvex): "DataCount: 10", then a block of fifteen lines per slot, in code
 // page 932 with CR LF line ends.
@@ -38,3 +40,5 @@ int ParseSlotFile(std::string_view bytes, SlotArray& slots, MessageSink& sink);
 
 // The refusal message for the first slot text that would not read back, or empty.
 std::string UnreadableSlotText(const SlotArray& slots);
+
+}  // namespace storage

@@ -239,8 +239,8 @@ TEST_F(LayoutTest, SelectorsHoldTheirItemsWithTheFirstChoicesMade)
     EXPECT_EQ(items("Cmb_DataType"), QStringList({"8", "10", "16"}));
     EXPECT_EQ(items("Cmb_Padding"), QStringList({"なし", "ｽﾍﾟｰｽ", "ｾﾞﾛ"}));
     EXPECT_EQ(items("Cmb_StoreNo"), QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
-    EXPECT_EQ(Control<QComboBox>("Cmb_DataType")->currentIndex(), IndexOf(Radix::Decimal));
-    EXPECT_EQ(Control<QComboBox>("Cmb_Padding")->currentIndex(), IndexOf(Padding::None));
+    EXPECT_EQ(Control<QComboBox>("Cmb_DataType")->currentIndex(), series::IndexOf(series::Radix::Decimal));
+    EXPECT_EQ(Control<QComboBox>("Cmb_Padding")->currentIndex(), series::IndexOf(series::Padding::None));
     EXPECT_EQ(Control<QComboBox>("Cmb_StoreNo")->currentIndex(), 0);
     for (const char* name : {"Cmb_DataType", "Cmb_Padding", "Cmb_StoreNo"})
         EXPECT_FALSE(Control<QComboBox>(name)->isEditable()) << name;

@@ -14,6 +14,12 @@
 #include "TempFolder.h"
 #include "TextEdits.h"
 
+using series::IndexOf;
+using series::Padding;
+using series::Radix;
+
+namespace storage {
+
 namespace {
 
 using testing::ElementsAre;
@@ -364,3 +370,5 @@ TEST(KeepLastSettingsCopy, SaysNothingWhenNoCopyCanBeMade)
 }
 
 }  // namespace
+
+}  // namespace storage

@@ -17,6 +17,8 @@
 #include "SaveFailure.h"
 #include "TempFolder.h"
 
+namespace storage {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -103,3 +105,5 @@ TEST_P(SaveFailure, RemovesAReadOnlyOrLinkedTemporaryFileLeftByAKilledSave)
 }
 
 }  // namespace
+
+}  // namespace storage

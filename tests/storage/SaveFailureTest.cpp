@@ -16,6 +16,8 @@
 #include "SlotFile.h"
 #include "TempFolder.h"
 
+namespace storage {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -115,3 +117,5 @@ TEST(ReadFileBytes, FileLargerThanAnySettingFileIsRefusedUnread)
 }
 
 }  // namespace
+
+}  // namespace storage

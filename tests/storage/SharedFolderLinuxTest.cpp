@@ -22,6 +22,8 @@
 #include "SaveFailure.h"
 #include "TempFolder.h"
 
+namespace storage {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -211,3 +213,5 @@ TEST(FileReplacement, ANamedNewVersionIsRemovedOnSignalsThatEndTheCommandLine)
 }
 
 }  // namespace
+
+}  // namespace storage

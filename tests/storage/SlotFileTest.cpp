@@ -11,6 +11,13 @@
 #include "TempFolder.h"
 #include "TextEdits.h"
 
+using series::IndexOf;
+using series::Padding;
+using series::Radix;
+using series::SERIES_SETTING;
+
+namespace storage {
+
 namespace {
 
 using testing::ElementsAre;
@@ -277,3 +284,5 @@ TEST(SaveSlotFile, RefusesATextThatCodePage932CannotHold)
 }
 
 }  // namespace
+
+}  // namespace storage

@@ -13,6 +13,8 @@
 #include "SaveFailure.h"
 #include "TempFolder.h"
 
+namespace storage {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -51,3 +53,5 @@ TEST(FileReplacement, AKilledSavesVersionOfAnotherFileIsLeftToThatFilesNextSave)
 }
 
 }  // namespace
+
+}  // namespace storage

@@ -12,6 +12,10 @@
 #include "RecordingSink.h"
 #include "SlotFile.h"
 
+using series::SERIES_SETTING;
+using storage::SCREEN_VALUES;
+using storage::SlotArray;
+
 namespace {
 
 // The reader's field names, line by line.
@@ -58,7 +62,7 @@ const std::array<SameField<SERIES_SETTING>, 15> kSlotFields = {
 // Values no input is likely to hold, so that a field the parser should not touch shows.
 SCREEN_VALUES ScreenStart()
 {
-    SCREEN_VALUES v = DefaultScreenValues();
+    SCREEN_VALUES v = storage::DefaultScreenValues();
     v.StoreIndex = 7;
     v.ScrCount = 424242;
     v.ScrPrefix = "前の値";
@@ -71,7 +75,7 @@ SlotArray SlotsStart()
     SlotArray slots;
     for (std::size_t k = 0; k < slots.size(); ++k) {
         slots[k].Radix = static_cast<int32_t>(k) + 100;
-        slots[k].Prefix_Str = "前" + IntToStr(static_cast<int64_t>(k));
+        slots[k].Prefix_Str = "前" + series::IntToStr(static_cast<int64_t>(k));
         slots[k].SubAdd_Padding = true;
     }
     return slots;
@@ -79,7 +83,7 @@ SlotArray SlotsStart()
 
 std::string TextProblem(const std::string& text)
 {
-    if (!CanEncodeCp932(text))
+    if (!storage::CanEncodeCp932(text))
         return "a text is not code page 932";
     const auto bad = [](char c) { return c == '\0' || c == ' ' || (c >= '\t' && c <= '\r'); };
     if (std::any_of(text.begin(), text.end(), bad))
@@ -115,7 +119,7 @@ std::string ResultProblem(int result, const RecordingSink& sink)
 SCREEN_VALUES AsWritten(SCREEN_VALUES v)
 {
     for (std::string* text : {&v.ScrPrefix, &v.ScrSuffix, &v.ScrSubAddDelimiter}) {
-        if (Trim(*text).empty())
+        if (series::Trim(*text).empty())
             text->clear();
     }
     return v;
@@ -143,7 +147,7 @@ std::string CheckLastSettingsParser(std::string_view bytes)
     const SCREEN_VALUES start = ScreenStart();
     SCREEN_VALUES values = start;
     RecordingSink sink;
-    const int result = ParseLastSettings(bytes, values, sink);
+    const int result = storage::ParseLastSettings(bytes, values, sink);
     if (std::string problem = ResultProblem(result, sink); !problem.empty())
         return problem;
     if (values.StoreIndex != start.StoreIndex)
@@ -162,7 +166,7 @@ std::string CheckLastSettingsParser(std::string_view bytes)
             return problem;
     }
 
-    return RoundTripProblem(values, AsWritten(values), start, FormatLastSettings, ParseLastSettings);
+    return RoundTripProblem(values, AsWritten(values), start, storage::FormatLastSettings, storage::ParseLastSettings);
 }
 
 std::string CheckSlotFileParser(std::string_view bytes)
@@ -170,7 +174,7 @@ std::string CheckSlotFileParser(std::string_view bytes)
     const SlotArray start = SlotsStart();
     SlotArray slots = start;
     RecordingSink sink;
-    const int result = ParseSlotFile(bytes, slots, sink);
+    const int result = storage::ParseSlotFile(bytes, slots, sink);
     if (std::string problem = ResultProblem(result, sink); !problem.empty())
         return problem;
 
@@ -186,9 +190,9 @@ std::string CheckSlotFileParser(std::string_view bytes)
             if (open == std::string::npos || message.back() != ')')
                 return "unknown message: " + message;
             const std::string number = message.substr(open + 5, message.size() - open - 6);
-            const int block = StrToIntDef(number, -1);
+            const int block = series::StrToIntDef(number, -1);
             const int failed = LineOf(message.substr(0, open), kSlotNames);
-            if (block < 0 || block > 9 || IntToStr(block) != number || failed < 0)
+            if (block < 0 || block > 9 || series::IntToStr(block) != number || failed < 0)
                 return "unknown message: " + message;
             untouchedSlot = static_cast<std::size_t>(block);
             untouchedLine = static_cast<std::size_t>(failed) + 1;
@@ -207,5 +211,5 @@ std::string CheckSlotFileParser(std::string_view bytes)
         }
     }
 
-    return RoundTripProblem(slots, slots, start, FormatSlotFile, ParseSlotFile);
+    return RoundTripProblem(slots, slots, start, storage::FormatSlotFile, storage::ParseSlotFile);
 }

@@ -6,7 +6,7 @@
 #include "MessageSink.h"
 
 // Keeps every message the files show, in order.
-class RecordingSink : public MessageSink {
+class RecordingSink : public storage::MessageSink {
 public:
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
 
