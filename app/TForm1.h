@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ListRequest.h"
-#include "MessageSink.h"
+#include "MessageReceiver.h"
 #include "ScreenValues.h"
 #include "SeriesGenerator.h"
 #include "SeriesSetting.h"
@@ -137,9 +137,9 @@ private:
     QAction* Act_SaveList = nullptr;  // Ctrl+S and the memo's "ﾌｧｲﾙに保存..."
 
     // The settings files' messages, shown as notices.
-    class NoticeSink final : public storage::MessageSink {
+    class MessageBoxes final : public storage::MessageReceiver {
     public:
-        explicit NoticeSink(TForm1& form) : form_(form) {}
+        explicit MessageBoxes(TForm1& form) : form_(form) {}
         void ShowMessage(const std::string& text) override { form_.ShowMessage(text); }
 
     private:
@@ -148,7 +148,7 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     storage::SCREEN_VALUES values_;
-    NoticeSink notices_{*this};
+    MessageBoxes notices_{*this};
     Dialogs& dialogs_;
     const FormFolders folders_;
     std::string settingsPath_;

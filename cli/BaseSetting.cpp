@@ -4,7 +4,7 @@
 #include "SlotFile.h"
 #include "LastSettingsFile.h"
 
-series::SERIES_SETTING BaseSetting(const GenOptions& options, storage::MessageSink& messages)
+series::SERIES_SETTING BaseSetting(const GenOptions& options, storage::MessageReceiver& messages)
 {
     if (options.settingsFile) {
         storage::SCREEN_VALUES screen;

@@ -36,9 +36,9 @@ int Refuse(const CheckFailure& failure, std::ostream& err)
 }
 
 // The file readers' messages, printed as they come.
-class ErrorStreamSink : public storage::MessageSink {
+class StandardErrorMessages : public storage::MessageReceiver {
 public:
-    explicit ErrorStreamSink(std::ostream& err) : err_(err) {}
+    explicit StandardErrorMessages(std::ostream& err) : err_(err) {}
     void ShowMessage(const std::string& text) override { Say(err_, text); }
 
 private:
@@ -47,7 +47,7 @@ private:
 
 int Generate(const GenOptions& options, std::ostream& err)
 {
-    ErrorStreamSink messages(err);
+    StandardErrorMessages messages(err);
     const series::SeriesFormat format = FormatFromOptions(options);
     series::SERIES_SETTING base = BaseSetting(options, messages);
     const bool startEntered = StartEntered(options, base);

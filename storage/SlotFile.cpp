@@ -83,19 +83,19 @@ std::optional<std::string> FormatSlotFile(const SlotArray& slots)
     return writer.TakeBytes();
 }
 
-int ParseSlotFile(std::string_view bytes, SlotArray& slots, MessageSink& sink)
+int ParseSlotFile(std::string_view bytes, SlotArray& slots, MessageReceiver& messages)
 {
     TokenReader reader(bytes);
     int32_t blocks = 0;
     if (!reader.ReadIntegerLine(blocks)) {
-        sink.ShowMessage("'ﾃﾞｰﾀ数'読出異常です。");
+        messages.ShowMessage("'ﾃﾞｰﾀ数'読出異常です。");
         return -1;
     }
     blocks = std::clamp(blocks, 0, kMaxBlocks);
     for (int32_t k = 0; k < blocks; ++k) {
         for (const auto& line : kBlock) {
             if (!ReadSettingsLine(reader, line, slots[static_cast<std::size_t>(k)])) {
-                sink.ShowMessage(LineFailureMessage(line.name.name) + " (No." + series::IntToStr(k) + ")");
+                messages.ShowMessage(LineFailureMessage(line.name.name) + " (No." + series::IntToStr(k) + ")");
                 return -1;
             }
         }
@@ -103,22 +103,22 @@ int ParseSlotFile(std::string_view bytes, SlotArray& slots, MessageSink& sink)
     return 1;
 }
 
-int SaveSlotFile(const std::string& path, const SlotArray& slots, MessageSink& sink)
+int SaveSlotFile(const std::string& path, const SlotArray& slots, MessageReceiver& messages)
 {
     const std::string refusal = UnreadableSlotText(slots);
     if (!refusal.empty()) {
-        sink.ShowMessage(refusal);
+        messages.ShowMessage(refusal);
         return -1;
     }
-    return SaveFileBytes(path, FormatSlotFile(slots), sink);
+    return SaveFileBytes(path, FormatSlotFile(slots), messages);
 }
 
-int LoadSlotFile(const std::string& path, SlotArray& slots, MessageSink& sink)
+int LoadSlotFile(const std::string& path, SlotArray& slots, MessageReceiver& messages)
 {
     std::string bytes;
-    if (!ReadFileBytes(path, bytes, sink))
+    if (!ReadFileBytes(path, bytes, messages))
         return -1;
-    return ParseSlotFile(bytes, slots, sink);
+    return ParseSlotFile(bytes, slots, messages);
 }
 
 }  // namespace storage

@@ -11,14 +11,14 @@
 #include <string>
 
 #include "FileBytes.h"
-#include "MessageSink.h"
-#include "RecordingSink.h"
+#include "MessageReceiver.h"
+#include "RecordedMessages.h"
 #include "TempFolder.h"
 #include "TemporaryNames.h"
 
 // The save tests run for both setting files: each saver writes its file with the
 // window's defaults and returns what the save returns.
-using Save = std::function<int(const std::string& path, storage::MessageSink& sink)>;
+using Save = std::function<int(const std::string& path, storage::MessageReceiver& messages)>;
 
 struct Saver {
     const char* name;
@@ -64,9 +64,9 @@ inline void ExpectSaveRemovesLeftover(const Save& save, const Leftover& leave)
     WriteFile(path, "earlier");
     WriteFile(other, "someone else's");
     leave(LeftoverName(path), other);
-    RecordingSink sink;
-    EXPECT_EQ(save(path, sink), 1);
-    EXPECT_THAT(sink.messages, testing::IsEmpty());
+    RecordedMessages recorded;
+    EXPECT_EQ(save(path, recorded), 1);
+    EXPECT_THAT(recorded.messages, testing::IsEmpty());
     EXPECT_FALSE(std::filesystem::is_symlink(storage::PathFromUtf8(path)));
     EXPECT_GT(FileContents(path).size(), 100u);
     EXPECT_EQ(FileContents(other), "someone else's");

@@ -9,7 +9,7 @@
 #include "Cp932.h"
 #include "IntegerText.h"
 #include "LastSettingsFile.h"
-#include "RecordingSink.h"
+#include "RecordedMessages.h"
 #include "SlotFile.h"
 
 using series::SERIES_SETTING;
@@ -106,13 +106,13 @@ int LineOf(const std::string& message, const std::array<std::string_view, N>& na
 }
 
 // The result and messages agree, and there is a line to blame for a failure.
-std::string ResultProblem(int result, const RecordingSink& sink)
+std::string ResultProblem(int result, const RecordedMessages& recorded)
 {
     if (result == 1)
-        return sink.messages.empty() ? "" : "a message on success";
+        return recorded.messages.empty() ? "" : "a message on success";
     if (result != -1)
         return "a result other than 1 and -1";
-    return sink.messages.size() == 1 ? "" : "not one message on failure";
+    return recorded.messages.size() == 1 ? "" : "not one message on failure";
 }
 
 // The last-settings writer writes "NULL" for a text that Trim leaves empty.
@@ -132,9 +132,9 @@ std::string RoundTripProblem(const Record& read, const Record& expected, Record 
     const std::optional<std::string> written = format(read);
     if (!written)
         return "what was read cannot be written";
-    RecordingSink sink;
-    if (parse(*written, start, sink) != 1)
-        return "what was written does not read: " + (sink.messages.empty() ? "" : sink.messages[0]);
+    RecordedMessages recorded;
+    if (parse(*written, start, recorded) != 1)
+        return "what was written does not read: " + (recorded.messages.empty() ? "" : recorded.messages[0]);
     if (start != expected)
         return "what was written reads back otherwise";
     return {};
@@ -146,16 +146,16 @@ std::string CheckLastSettingsParser(std::string_view bytes)
 {
     const SCREEN_VALUES start = ScreenStart();
     SCREEN_VALUES values = start;
-    RecordingSink sink;
-    const int result = storage::ParseLastSettings(bytes, values, sink);
-    if (std::string problem = ResultProblem(result, sink); !problem.empty())
+    RecordedMessages recorded;
+    const int result = storage::ParseLastSettings(bytes, values, recorded);
+    if (std::string problem = ResultProblem(result, recorded); !problem.empty())
         return problem;
     if (values.StoreIndex != start.StoreIndex)
         return "StoreIndex changed";
     if (result == -1) {
-        const int failed = LineOf(sink.messages[0], kScreenNames);
+        const int failed = LineOf(recorded.messages[0], kScreenNames);
         if (failed < 0)
-            return "unknown message: " + sink.messages[0];
+            return "unknown message: " + recorded.messages[0];
         for (std::size_t i = static_cast<std::size_t>(failed) + 1; i < kScreenFields.size(); ++i) {
             if (!kScreenFields[i](values, start))
                 return "a field after the failed line changed";
@@ -173,16 +173,16 @@ std::string CheckSlotFileParser(std::string_view bytes)
 {
     const SlotArray start = SlotsStart();
     SlotArray slots = start;
-    RecordingSink sink;
-    const int result = storage::ParseSlotFile(bytes, slots, sink);
-    if (std::string problem = ResultProblem(result, sink); !problem.empty())
+    RecordedMessages recorded;
+    const int result = storage::ParseSlotFile(bytes, slots, recorded);
+    if (std::string problem = ResultProblem(result, recorded); !problem.empty())
         return problem;
 
     // The first slot and line that must still hold their old values.
     std::size_t untouchedSlot = slots.size();
     std::size_t untouchedLine = 0;
     if (result == -1) {
-        const std::string& message = sink.messages[0];
+        const std::string& message = recorded.messages[0];
         if (message == "'ﾃﾞｰﾀ数'読出異常です。") {
             untouchedSlot = 0;
         } else {
