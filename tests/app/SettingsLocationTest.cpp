@@ -3,8 +3,6 @@
 // executable all the same.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
 
@@ -67,33 +65,6 @@ TEST_F(SettingsLocationTest, AnythingNamedLikeTheFileInTheProgramFolderIsUsed)
     }
 }
 
-TEST_F(SettingsLocationTest, AReadOnlyFileIsUsedWhereItIsAndOnlyAnUnwritableFolderWithoutOneIsLeft)
-{
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes to read-only folders and files";
-    for (const char* name : {"program", "config"}) {
-        fs::create_directory(PathFromUtf8(folder.File(name)));
-        WriteFile(folder.File(name) + "/setting.dat", "");
-    }
-    const fs::path program = PathFromUtf8(folder.File("program"));
-    const fs::path file = PathFromUtf8(folder.File("program/setting.dat"));
-    const FormFolders folders{Writable("program"), Writable("config")};
-
-    fs::permissions(file, fs::perms::owner_read);
-    EXPECT_EQ(SettingsFilePath(folders), Writable("program") + "setting.dat");
-    fs::permissions(program, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(SettingsFilePath(folders), Writable("program") + "setting.dat");
-
-    fs::permissions(program, fs::perms::owner_all);
-    fs::remove(file);
-    fs::permissions(program, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(SettingsFilePath(folders), Writable("config") + "setting.dat");
-    // The configuration folder's own file is used by the same rule, writable or not.
-    fs::permissions(PathFromUtf8(folder.File("config/setting.dat")), fs::perms::owner_read);
-    fs::permissions(PathFromUtf8(folder.File("config")), fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(SettingsFilePath(folders), Writable("config") + "setting.dat");
-    fs::permissions(PathFromUtf8(folder.File("config")), fs::perms::owner_all);
-    fs::permissions(program, fs::perms::owner_all);
-}
+// A read-only file and an unwritable folder are Linux's: ReadOnlyLinuxTest.cpp.
 
 }  // namespace
