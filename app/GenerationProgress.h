@@ -12,7 +12,9 @@ class QWidget;
 // What the window does while the generator writes a list. Long series have always let
 // the window's messages run meanwhile; work the user waits for (a copy, a full preview,
 // a save) that takes longer than about half a second also shows a progress dialog with
-// the share done and a cancel button, modal to the window, for as long as this lives.
+// the share done and a cancel button, for as long as this lives. Meanwhile the window
+// takes no input, as under a modal dialog, but a request to close it still reaches it
+// (Qt would drop one for a window under a modal dialog): closing stops the work.
 class GenerationProgress {
 public:
     // Shown this long after the generator first reports.
@@ -28,6 +30,8 @@ public:
     bool Report(int64_t written, int64_t inAll, bool pumpMessages);
 
 private:
+    class InputHold;
+
     void ShowDialog();
 
     QWidget* window_;
@@ -35,4 +39,5 @@ private:
     QElapsedTimer clock_;
     // Owned here; a guard, as the window that parents it might go first.
     QPointer<QProgressDialog> dialog_;
+    std::unique_ptr<InputHold> inputHold_;
 };

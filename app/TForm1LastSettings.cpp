@@ -16,13 +16,17 @@ int TForm1::LoadLastSettings()
 {
     // A folder of that name is no settings file: it takes the defaults path without a message.
     const bool isFile = QFileInfo(QString::fromStdString(settingsPath_)).isFile();
-    if (isFile && ReadLastSettings(settingsPath_) == 1) {
+    bool foreignLines = false;
+    if (isFile && ::ReadLastSettings(settingsPath_, values_, notices_, foreignLines) == 1) {
+        // Read by position all the same, as ever; the close will write over those lines.
+        if (foreignLines)
+            KeepLastSettingsCopy(settingsPath_, KeptLastSettings::ForeignLines, notices_);
         WriteScreen();
         return 1;
     }
     // The defaults replace the file: a copy keeps the user's values.
     if (isFile)
-        KeepUnreadableLastSettings(settingsPath_, notices_);
+        KeepLastSettingsCopy(settingsPath_, KeptLastSettings::Unreadable, notices_);
     SetDefaults();
     return SaveLastSettings(settingsPath_) == 1 ? 1 : -1;
 }

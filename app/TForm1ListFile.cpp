@@ -84,8 +84,8 @@ bool TForm1::SaveListToFile()
         return true;
     } catch (const UnencodableListText& e) {
         ShowMessage(e.what());
-    } catch (const std::system_error&) {
-        ShowMessage(SaveFailureMessage(file->name));
+    } catch (const std::system_error& e) {
+        ShowMessage(SaveFailureMessage(file->name, e.code()));
     }
     return false;
 }

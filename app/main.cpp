@@ -8,6 +8,7 @@
 #include "HandlerGuard.h"
 #include "QtDialogs.h"
 #include "TForm1.h"
+#include "TerminationSignals.h"
 
 int main(int argc, char* argv[])
 {
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
     QtDialogs dialogs(kApplicationTitle);
     try {
         TForm1 Form1(dialogs);
+        const TerminationSignals systemClose([&Form1] { CloseWindowForTheSystem(&Form1); });
         Form1.show();
         QApplication::exec();
     } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <limits>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -47,6 +48,48 @@ CLI::Option* AddDecimalOption(CLI::App& app, const std::string& name, Field& fie
 // An empty file name would silently mean standard output or name no file at all.
 const CLI::Validator kFileName(
     [](std::string& text) { return text.empty() ? std::string("the file name is empty") : std::string(); }, "");
+// Whether the bytes are UTF-8: no stray or missing continuation byte, no overlong form,
+// no surrogate, nothing above U+10FFFF.
+bool IsUtf8(std::string_view text)
+{
+    const auto byte = [text](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char lead = byte(i);
+        std::size_t more = 0;
+        // The second byte's range rules out overlong forms, surrogates and values past U+10FFFF.
+        unsigned char low = 0x80, high = 0xBF;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            more = 1;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            more = 2;
+            low = lead == 0xE0 ? 0xA0 : low;
+            high = lead == 0xED ? 0x9F : high;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            more = 3;
+            low = lead == 0xF0 ? 0x90 : low;
+            high = lead == 0xF4 ? 0x8F : high;
+        } else {
+            return false;
+        }
+        if (text.size() - i <= more || byte(i + 1) < low || byte(i + 1) > high)
+            return false;
+        for (std::size_t k = 2; k <= more; ++k) {
+            if ((byte(i + k) & 0xC0) != 0x80)
+                return false;
+        }
+        i += more + 1;
+    }
+    return true;
+}
+
+// The list is UTF-8 (or code page 932 made from it): a text of other bytes would end in
+// it as broken characters.
+const CLI::Validator kUtf8Text(
+    [](std::string& text) { return IsUtf8(text) ? std::string() : std::string("the text is not valid UTF-8"); }, "");
 // An empty end would name no value, where an empty start means "not entered".
 const CLI::Validator kValueText(
     [](std::string& text) { return text.empty() ? std::string("the value is empty") : std::string(); }, "");
@@ -82,17 +125,21 @@ void AddGenOptions(CLI::App& app, GenOptions& options)
         ->default_str("10");
     app.add_option("--start", options.start,
                    "First value, in the radix (decimal strictly; binary, octal and hexadecimal "
-                   "skip other characters); empty or absent: not entered");
+                   "skip other characters); empty or absent: not entered")
+        ->check(kUtf8Text);
     auto* count = AddDecimalOption(app, "--count", options.count, "Number of values")->default_str("10");
     app.add_option("--end", options.end,
                    "Last value instead of a count, read like --start: the list runs towards it in "
                    "steps of --step and holds it when a step lands on it")
         ->check(kValueText)
+        ->check(kUtf8Text)
         ->type_name("TEXT")
         ->excludes(count);
     AddDecimalOption(app, "--step", options.step, "Step from one value to the next")->default_str("1");
-    app.add_option("--prefix", options.prefix, "Text before every number");
-    app.add_option("--suffix", options.suffix, "Text at the end of every line");
+    app.add_option("--prefix", options.prefix, "Text before every number")
+        ->check(kUtf8Text);
+    app.add_option("--suffix", options.suffix, "Text at the end of every line")
+        ->check(kUtf8Text);
     app.add_option("--pad", options.padding, "Padding to the digit count")
         ->transform(CLI::CheckedTransformer(
                         std::map<std::string, int32_t>{{"none", IndexOf(Padding::None)},
@@ -107,6 +154,7 @@ void AddGenOptions(CLI::App& app, GenOptions& options)
     AddDecimalOption(app, "--sub", options.subCount,
                      "Expand every value into N sub-address lines (sub-indexes 0 to N-1)");
     app.add_option("--sub-delim", options.subDelimiter, "Text between number and sub-index")
+        ->check(kUtf8Text)
         ->default_str(".");
     app.add_flag("--sub-pad", options.subPadding,
                  "Zero-fill sub-indexes to the width of the largest one");
@@ -129,6 +177,7 @@ void AddGenOptions(CLI::App& app, GenOptions& options)
     app.add_option("--join", options.join,
                    "Write the entries (every line, each sub-address line too) on one line, separated by "
                    "TEXT, and end that line once")
+        ->check(kUtf8Text)
         ->type_name("TEXT");
     app.add_flag("--fix-width", options.fixWidth,
                  "When a number is longer than the digit count, widen the digit count to the "

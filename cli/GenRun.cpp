@@ -1,8 +1,10 @@
 #include "GenRun.h"
 
 #include <exception>
+#include <new>
 #include <optional>
 #include <ostream>
+#include <string_view>
 #include <system_error>
 #include <variant>
 
@@ -14,9 +16,14 @@
 
 namespace {
 
+// Every line of a message begins with the program's name, so that each one read alone
+// (in a log, through grep) still says where it comes from.
 void Say(std::ostream& err, const std::string& text)
 {
-    err << kGenMessagePrefix << text << '\n';
+    std::size_t begin = 0;
+    for (std::size_t end; (end = text.find('\n', begin)) != std::string::npos; begin = end + 1)
+        err << kGenMessagePrefix << std::string_view(text).substr(begin, end - begin) << '\n';
+    err << kGenMessagePrefix << std::string_view(text).substr(begin) << '\n';
 }
 
 int Refuse(const CheckFailure& failure, std::ostream& err)
@@ -82,6 +89,9 @@ int RunGen(const GenOptions& options, std::ostream& err)
         // A reader that closed its end of the pipe wants no more: end quietly, as filters do.
         if (e.code() != std::errc::broken_pipe)
             Say(err, e.what());
+        return GenExit::FileError;
+    } catch (const std::bad_alloc&) {
+        Say(err, "out of memory");
         return GenExit::FileError;
     } catch (const std::exception& e) {
         Say(err, e.what());

@@ -3,12 +3,15 @@
 #include <CLI/CLI.hpp>
 
 #include "GenConsole.h"
+#include "FileReplacement.h"
 #include "GenOptions.h"
 #include "GenRun.h"
 
 int main(int argc, char** argv)
 {
     const GenConsole console(argc, argv);
+    // Ctrl+C, a closed terminal or a kill leaves no half-written list behind.
+    RemoveTemporaryFilesOnSignals();
     CLI::App app("kuiretto-gen", "kuiretto-gen");
     GenOptions options;
     AddGenOptions(app, options);

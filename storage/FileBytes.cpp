@@ -1,10 +1,11 @@
 #include "FileBytes.h"
 
 #include <cerrno>
-#include <fstream>
-#include <system_error>
+#include <cstdint>
 
 #include "FileCalls.h"
+#include "FileErrors.h"
+#include "FileReplacement.h"
 
 namespace fs = std::filesystem;
 
@@ -15,100 +16,111 @@ fs::path PathFromUtf8(const std::string& path)
 
 namespace {
 
-bool ReadAll(const fs::path& path, std::string& bytes)
+std::error_code LastError()
 {
-    std::ifstream in(path, std::ios::binary);
-    bytes.clear();
-    char buffer[4096];
-    while (in) {
-        in.read(buffer, sizeof buffer);
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-    }
-    return in.eof() && !in.bad();
+    return {errno, std::generic_category()};
 }
 
-// All of `bytes` into a new file, flushed to the disk before it is closed.
-bool WriteNewFile(const fs::path& path, std::string_view bytes)
+// A setting file's bytes and permissions; what it is not, or a reason.
+std::error_code ReadSettingFile(const std::string& path, std::string& bytes, unsigned& permissions)
 {
-    const int fd = CreateNewFile(path);
+    std::error_code error;
+    const ResolvedPath file = ResolveLinks(PathFromUtf8(path), error);
+    if (!error && file.kind == PathKind::Other)
+        error = FileRefusal::NotRegularFile;
+    if (error)
+        return error;
+    const int fd = OpenToRead(file.path, file.kind == PathKind::OpenFile);
     if (fd < 0)
-        return false;
-    bool ok = true;
-    for (std::size_t done = 0; ok && done < bytes.size();) {
-        const std::ptrdiff_t written = WriteToFd(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR)
+        return LastError();
+    std::uint64_t size = 0;
+    if (!RegularFileFacts(fd, size, permissions))
+        error = FileRefusal::NotRegularFile;
+    else if (size > kMaxSettingFileBytes)
+        error = FileRefusal::TooLarge;
+    bytes.clear();
+    // Up to one byte over the limit: a file that grew meanwhile is refused all the same.
+    char buffer[4096];
+    while (!error) {
+        const std::ptrdiff_t got = ReadFromFd(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
             continue;
-        ok = written > 0;
-        if (ok)
-            done += static_cast<std::size_t>(written);
+        if (got < 0)
+            error = LastError();
+        else if (got == 0)
+            break;
+        else if (bytes.size() + static_cast<std::size_t>(got) > kMaxSettingFileBytes)
+            error = FileRefusal::TooLarge;
+        else
+            bytes.append(buffer, static_cast<std::size_t>(got));
     }
-    ok = ok && SyncFile(fd);
-    return CloseFile(fd) && ok;
+    CloseFile(fd);
+    return error;
 }
 
-// Writes through a link to the file it names, so that the link stays.
-fs::path ResolvedTarget(const fs::path& path)
+void Replace(const std::string& path, const std::string& bytes)
 {
-    std::error_code ec;
-    if (fs::is_symlink(path, ec)) {
-        fs::path resolved = fs::canonical(path, ec);
-        if (!ec)
-            return resolved;
-    }
-    return path;
-}
-
-bool WriteAndReplace(const fs::path& target, std::string_view bytes)
-{
-    std::error_code ec;
-    fs::path temp = target;
-    temp += ".kuiretto-tmp";
-    // Left by a save that was killed: it goes first, itself and not what a link names.
-    fs::remove(temp, ec);
-
-    const bool exists = fs::exists(target, ec);
-    if (exists && !std::ofstream(target, std::ios::binary | std::ios::app))
-        return false;
-    if (!WriteNewFile(temp, bytes)) {
-        fs::remove(temp, ec);
-        return false;
-    }
-    if (exists) {
-        const fs::file_status old = fs::status(target, ec);
-        if (!ec)
-            fs::permissions(temp, old.permissions(), ec);
-    }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        return false;
-    }
-    SyncFolder(target.parent_path());
-    return true;
+    std::error_code error;
+    const ResolvedPath file = ResolveLinks(PathFromUtf8(path), error);
+    if (!error && file.kind != PathKind::Regular && file.kind != PathKind::Missing)
+        error = FileRefusal::NotRegularFile;
+    if (error)
+        throw std::system_error(error, "cannot open " + path);
+    FileReplacement replacement(file.path, path);
+    if (!WriteAll(replacement.Fd(), bytes.data(), bytes.size()))
+        throw std::system_error(LastError(), "cannot write to " + path);
+    replacement.Commit();
 }
 
 }  // namespace
 
 bool ReadFileBytes(const std::string& path, std::string& bytes, MessageSink& sink)
 {
-    if (ReadAll(PathFromUtf8(path), bytes))
+    unsigned permissions = 0;
+    const std::error_code error = ReadSettingFile(path, bytes, permissions);
+    if (!error)
         return true;
-    sink.ShowMessage("ﾌｧｲﾙを開けません。(読出し)\n -> " + path);
+    sink.ShowMessage("ﾌｧｲﾙを開けません。(読出し)\n -> " + path + "\n" + ReasonText(error));
     return false;
 }
 
 std::string SaveFailureMessage(const std::string& path) { return "ﾌｧｲﾙを開けません。(保存)\n -> " + path; }
 
-int SaveFileBytes(const std::string& path, const std::optional<std::string>& bytes, MessageSink& sink)
+std::string SaveFailureMessage(const std::string& path, const std::error_code& reason)
 {
-    if (bytes && WriteAndReplace(ResolvedTarget(PathFromUtf8(path)), *bytes))
-        return 1;
-    sink.ShowMessage(SaveFailureMessage(path));
-    return -1;
+    return SaveFailureMessage(path) + "\n" + ReasonText(reason);
 }
 
-bool CopyFileBytes(const std::string& from, const std::string& to)
+int SaveFileBytes(const std::string& path, const std::optional<std::string>& bytes, MessageSink& sink)
+{
+    if (!bytes) {
+        sink.ShowMessage(SaveFailureMessage(path));
+        return -1;
+    }
+    try {
+        Replace(path, *bytes);
+        return 1;
+    } catch (const std::system_error& e) {
+        sink.ShowMessage(SaveFailureMessage(path, e.code()));
+        return -1;
+    }
+}
+
+bool KeepCopyOf(const std::string& path, const std::string& copy)
 {
     std::string bytes;
-    return ReadAll(PathFromUtf8(from), bytes) && WriteAndReplace(ResolvedTarget(PathFromUtf8(to)), bytes);
+    unsigned permissions = 0;
+    if (ReadSettingFile(path, bytes, permissions))
+        return false;
+    const fs::path name = PathFromUtf8(copy);
+    std::error_code ignored;
+    fs::remove(name, ignored);
+    const int fd = CreateNewFile(name, permissions & 0666);
+    if (fd < 0)
+        return false;
+    const bool written = WriteAll(fd, bytes.data(), bytes.size()) && SyncFile(fd);
+    if (CloseFile(fd) && written)
+        return true;
+    fs::remove(name, ignored);
+    return false;
 }

@@ -39,9 +39,27 @@ bool IsUtf8Continuation(char byte)
 
 }  // namespace
 
-int CreateNewFile(const std::filesystem::path& path)
+int CreateNewFile(const std::filesystem::path& path, unsigned permissions)
 {
-    return ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+    // Windows knows only read-only or not.
+    const int mode = (permissions & 0200) ? _S_IREAD | _S_IWRITE : _S_IREAD;
+    return ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, mode);
+}
+
+int OpenToRead(const std::filesystem::path& path, bool)
+{
+    return ::_wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+}
+
+int OpenToOverwrite(const std::filesystem::path& path)
+{
+    return ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+}
+
+std::ptrdiff_t ReadFromFd(int fd, char* data, std::size_t size)
+{
+    // _read takes an unsigned count below 2 GB.
+    return ::_read(fd, data, static_cast<unsigned>(std::min<std::size_t>(size, std::size_t{1} << 30)));
 }
 
 std::ptrdiff_t WriteToFd(int fd, const char* data, std::size_t size)
@@ -63,6 +81,16 @@ std::ptrdiff_t WriteToFd(int fd, const char* data, std::size_t size)
     return static_cast<std::ptrdiff_t>(written);
 }
 
+bool RegularFileFacts(int fd, std::uint64_t& size, unsigned& permissions)
+{
+    struct _stat64 facts {};
+    if (::_fstat64(fd, &facts) != 0 || (facts.st_mode & _S_IFMT) != _S_IFREG)
+        return false;
+    size = static_cast<std::uint64_t>(facts.st_size);
+    permissions = (facts.st_mode & _S_IWRITE) ? 0666 : 0444;
+    return true;
+}
+
 bool SyncFile(int fd)
 {
     return ::_commit(fd) == 0;
@@ -75,3 +103,16 @@ bool CloseFile(int fd)
 
 // A folder cannot be opened for flushing here; the rename rests on the file's own flush.
 void SyncFolder(const std::filesystem::path&) {}
+
+// Links are not followed here: the name given is the file.
+ResolvedPath ResolveLinks(const std::filesystem::path& path, std::error_code& error)
+{
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error == std::errc::no_such_file_or_directory || status.type() == std::filesystem::file_type::not_found) {
+        error.clear();
+        return {path, PathKind::Missing};
+    }
+    if (error)
+        return {path, PathKind::Missing};
+    return {path, std::filesystem::is_regular_file(status) ? PathKind::Regular : PathKind::Other};
+}

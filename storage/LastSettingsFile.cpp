@@ -40,16 +40,30 @@ std::optional<std::string> FormatLastSettings(const SCREEN_VALUES& values)
     return writer.TakeBytes();
 }
 
-int ParseLastSettings(std::string_view bytes, SCREEN_VALUES& values, MessageSink& sink)
+namespace {
+
+int Parse(std::string_view bytes, SCREEN_VALUES& values, MessageSink& sink, bool& foreignLines)
 {
     TokenReader reader(bytes);
+    foreignLines = false;
     for (const auto& line : kLines) {
         if (!ReadSettingsLine(reader, line, values)) {
             sink.ShowMessage(LineFailureMessage(line.name.name));
             return -1;
         }
+        const std::string_view key = reader.LastKey();
+        if (!(key.size() == line.name.key.size() + 1 && key.starts_with(line.name.key) && key.ends_with(':')))
+            foreignLines = true;
     }
     return 1;
+}
+
+}  // namespace
+
+int ParseLastSettings(std::string_view bytes, SCREEN_VALUES& values, MessageSink& sink)
+{
+    bool foreignLines = false;
+    return Parse(bytes, values, sink, foreignLines);
 }
 
 int SaveLastSettings(const std::string& path, const SCREEN_VALUES& values, MessageSink& sink)
@@ -59,15 +73,26 @@ int SaveLastSettings(const std::string& path, const SCREEN_VALUES& values, Messa
 
 int ReadLastSettings(const std::string& path, SCREEN_VALUES& values, MessageSink& sink)
 {
+    bool foreignLines = false;
+    return ReadLastSettings(path, values, sink, foreignLines);
+}
+
+int ReadLastSettings(const std::string& path, SCREEN_VALUES& values, MessageSink& sink, bool& foreignLines)
+{
+    foreignLines = false;
     std::string bytes;
     if (!ReadFileBytes(path, bytes, sink))
         return -1;
-    return ParseLastSettings(bytes, values, sink);
+    return Parse(bytes, values, sink, foreignLines);
 }
 
-void KeepUnreadableLastSettings(const std::string& path, MessageSink& sink)
+void KeepLastSettingsCopy(const std::string& path, KeptLastSettings why, MessageSink& sink)
 {
     const std::string copy = path + ".bak";
-    if (CopyFileBytes(path, copy))
+    if (!KeepCopyOf(path, copy))
+        return;
+    if (why == KeptLastSettings::Unreadable)
         sink.ShowMessage("読み出せなかった設定ﾌｧｲﾙを保存しました。\n -> " + copy);
+    else
+        sink.ShowMessage("設定ﾌｧｲﾙに本来の項目名と違う行があるため、書き換える前のﾌｧｲﾙを保存しました。\n -> " + copy);
 }

@@ -20,11 +20,15 @@ int SaveLastSettings(const std::string& path, const SCREEN_VALUES& values, Messa
 // when all fourteen were read; -1 after showing the open message or the message of the
 // first line that cannot be read, the values before that line keeping what was read.
 int ReadLastSettings(const std::string& path, SCREEN_VALUES& values, MessageSink& sink);
+// The same, telling also whether a line read had another key word than the one its
+// place has: foreign lines read by position give values that are not the user's.
+int ReadLastSettings(const std::string& path, SCREEN_VALUES& values, MessageSink& sink, bool& foreignLines);
 
-// Before the defaults replace a file that could not be read, keeps it beside itself as
-// "<path>.bak" (an older copy replaced) and names the copy in a notice, so that the
-// values in it are not lost. Says nothing more when no copy could be made.
-void KeepUnreadableLastSettings(const std::string& path, MessageSink& sink);
+// Before a file is written over that could not be read, or whose lines were foreign,
+// keeps it beside itself as "<path>.bak" (an older copy replaced) and names the copy in
+// a notice, so that what it held is not lost. Says nothing more when no copy could be made.
+enum class KeptLastSettings { Unreadable, ForeignLines };
+void KeepLastSettingsCopy(const std::string& path, KeptLastSettings why, MessageSink& sink);
 
 // The two halves above, on bytes. FormatLastSettings gives nothing when a text has a
 // character that code page 932 lacks.

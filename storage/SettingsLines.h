@@ -20,7 +20,7 @@ enum class LineKind {
 
 // A line's key word, and the field's name in the messages; both files share them.
 struct LineName {
-    std::string_view key;   // written before the colon; never compared on reading
+    std::string_view key;   // written before the colon; on reading, the position decides
     std::string_view name;
 };
 

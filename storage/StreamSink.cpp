@@ -17,7 +17,7 @@ void StreamSink::Append(const char* data, std::size_t size)
     // hardly a write.
     if (size >= capacity_ / 2) {
         Flush();
-        WriteAll(data, size);
+        Write(data, size);
         return;
     }
     if (size <= capacity_ - used_) {
@@ -35,19 +35,11 @@ void StreamSink::Flush()
     // Emptied first, so a failed write is never retried with the same bytes.
     std::size_t pending = used_;
     used_ = 0;
-    WriteAll(buffer_.get(), pending);
+    Write(buffer_.get(), pending);
 }
 
-void StreamSink::WriteAll(const char* data, std::size_t size)
+void StreamSink::Write(const char* data, std::size_t size)
 {
-    while (size > 0) {
-        const std::ptrdiff_t written = WriteToFd(fd_, data, size);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            throw std::system_error(errno, std::generic_category(), "cannot write to " + target_);
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
+    if (!WriteAll(fd_, data, size))
+        throw std::system_error(errno, std::generic_category(), "cannot write to " + target_);
 }

@@ -19,7 +19,7 @@ public:
     void Flush();
 
 private:
-    void WriteAll(const char* data, std::size_t size);
+    void Write(const char* data, std::size_t size);
 
     int fd_;
     std::string target_;

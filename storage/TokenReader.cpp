@@ -22,9 +22,15 @@ std::string_view TokenReader::NextToken()
     return bytes_.substr(begin, pos_ - begin);
 }
 
+bool TokenReader::ReadKey()
+{
+    key_ = NextToken();
+    return !key_.empty();
+}
+
 bool TokenReader::ReadIntegerLine(int32_t& value)
 {
-    if (NextToken().empty())
+    if (!ReadKey())
         return false;
     SkipWhiteSpace();
     bool negative = false;
@@ -46,7 +52,7 @@ bool TokenReader::ReadIntegerLine(int32_t& value)
 
 bool TokenReader::ReadTextLine(std::string& utf8)
 {
-    if (NextToken().empty())
+    if (!ReadKey())
         return false;
     std::string_view token = NextToken();
     token = token.substr(0, token.find('\0'));

@@ -7,8 +7,9 @@
 
 // Reads the two setting files the way the Windows program's C runtime does: the bytes
 // are a sequence of tokens separated by white space (blank, tab, LF, VT, FF, CR), and
-// each line is a key word token followed by a value. Key words are read, never compared:
-// position alone decides which field a value belongs to.
+// each line is a key word token followed by a value. Position alone decides which field
+// a value belongs to; the key word of the last line read is kept for a caller that
+// wants to know whether the file is what it seems.
 //
 // Decisions the Windows program leaves to chance:
 // - A token longer than 63 bytes overran its 64-byte buffer there. Here every token is
@@ -33,12 +34,17 @@ public:
     // when the file ends before the key word, or when the value is not code page 932.
     bool ReadTextLine(std::string& utf8);
 
+    // The key word token of the last line read ("Radix:").
+    std::string_view LastKey() const { return key_; }
+
 private:
+    bool ReadKey();
     void SkipWhiteSpace();
     std::string_view NextToken();
 
     std::string_view bytes_;
     std::size_t pos_ = 0;
+    std::string_view key_;
 };
 
 // The white-space bytes of the token reader.

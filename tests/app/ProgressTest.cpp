@@ -2,11 +2,13 @@
 // close while it is up.
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 
@@ -17,7 +19,8 @@ namespace {
 // What the progress dialog showed when it came up.
 struct Seen {
     QString label, cancel, title;
-    Qt::WindowModality modality = Qt::NonModal;
+    Qt::WindowModality modality = Qt::WindowModal;
+    QWindow* modalWindow = nullptr;  // Qt drops a close request to the windows this blocks
     QWidget* parent = nullptr;
     int value = -1, maximum = -1;
 };
@@ -61,8 +64,10 @@ protected:
             }
             poll_.stop();
             const auto* button = dialog->findChild<QPushButton*>();
-            seen = {dialog->labelText(), button ? button->text() : QString(), dialog->windowTitle(),
-                    dialog->windowModality(), dialog->parentWidget(), dialog->value(), dialog->maximum()};
+            seen = {dialog->labelText(),    button ? button->text() : QString(),
+                    dialog->windowTitle(),  dialog->windowModality(),
+                    QGuiApplication::modalWindow(), dialog->parentWidget(),
+                    dialog->value(),        dialog->maximum()};
             act(dialog);
         });
         poll_.start(10);
@@ -78,7 +83,9 @@ protected:
         EXPECT_EQ(seen.label, "連番を作成しています...");
         EXPECT_EQ(seen.cancel, "ｷｬﾝｾﾙ");
         EXPECT_EQ(seen.title, "クイレット");
-        EXPECT_EQ(seen.modality, Qt::WindowModal);
+        // Not modal, so that closing the window still reaches it; its input is held instead.
+        EXPECT_EQ(seen.modality, Qt::NonModal);
+        EXPECT_EQ(seen.modalWindow, nullptr);
         EXPECT_EQ(seen.parent, form.get());
         EXPECT_GT(seen.value, 0);
         EXPECT_LT(seen.value, seen.maximum);
@@ -155,17 +162,52 @@ TEST_F(ProgressTest, ShortWorkShowsNoDialog)
     EXPECT_EQ(shown.count, 1);  // and the watch sees one when there is one
 }
 
-TEST_F(ProgressTest, ClosingTheWindowWhileTheDialogIsUpStopsTheWorkThenClosesAndSaves)
+class CloseDuringProgress : public ProgressTest,
+                            public testing::WithParamInterface<std::function<void(QWidget*)>> {};
+
+TEST_P(CloseDuringProgress, StopsTheWorkThenClosesAndSaves)
 {
+    form->show();
     AskForTheLargestList();
     const QByteArray memo = Memo()->contents();
-    WhenTheDialogIsUp([this](QProgressDialog*) { form->close(); });
+    WhenTheDialogIsUp([this](QProgressDialog*) { GetParam()(form.get()); });
     Click("Btn_Preview");
 
     EXPECT_EQ(Memo()->contents(), memo);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); }));
     EXPECT_NE(FileContents(folders.ProgramDir + "setting.dat").find("Count: 99999\r\n"), std::string::npos);
     EXPECT_TRUE(dialogs.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, CloseDuringProgress,
+    testing::Values([](QWidget* window) { window->close(); },
+                    // What the platform hands on when the window manager's close box is pressed.
+                    [](QWidget* window) {
+                        QCloseEvent close;
+                        QCoreApplication::sendEvent(window->windowHandle(), &close);
+                    }));
+
+// As under a modal dialog, the window takes no input meanwhile: no typing, no button.
+TEST_F(ProgressTest, TheWindowTakesNoInputWhileTheDialogIsUp)
+{
+    QGuiApplication::clipboard()->setText("kept");
+    AskForTheLargestList();
+    const QString prefix = Edit("Edt_Prefix")->text();
+    WhenTheDialogIsUp([this](QProgressDialog* dialog) {
+        QTest::keyClicks(Edit("Edt_Prefix"), "X");
+        QTest::keyClick(Edit("Edt_Prefix"), Qt::Key_S, Qt::ControlModifier);
+        QTest::mouseClick(Control<QPushButton>("Btn_Copy"), Qt::LeftButton);
+        PressCancel(dialog);
+    });
+    Click("Btn_Preview");
+
+    EXPECT_EQ(Edit("Edt_Prefix")->text(), prefix);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+    EXPECT_TRUE(dialogs.shown.empty());  // no save dialog either
+    // And once the dialog is gone, the window takes input again.
+    QTest::keyClicks(Edit("Edt_Prefix"), "X");
+    EXPECT_EQ(Edit("Edt_Prefix")->text(), prefix + "X");
 }
 
 }  // namespace

@@ -179,12 +179,16 @@ TEST_F(SaveListTest, ATextCodePage932CannotHoldIsRefusedAndTheUtf8TypeTakesIt)
 
 TEST_F(SaveListTest, AFileThatCannotBeWrittenShowsTheSaveMessage)
 {
-    for (const std::string& target : {folder.File("missing/list.txt"), folder.File("")}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {folder.File("missing/list.txt"), "ﾌｧｲﾙまたはﾌｫﾙﾀﾞがありません。"},
+        {folder.File(""), "ﾌｫﾙﾀﾞです。"},
+    };
+    for (const auto& [target, reason] : cases) {
         dialogs.shown.clear();
         dialogs.fileNames = {target};
         PressCtrlS();
-        EXPECT_EQ(dialogs.shown,
-                  (std::vector<Box>{kSaveDialog, {Box::Notice, "ﾌｧｲﾙを開けません。(保存)\n -> " + target, ""}}));
+        EXPECT_EQ(dialogs.shown, (std::vector<Box>{kSaveDialog,
+                                                   {Box::Notice, "ﾌｧｲﾙを開けません。(保存)\n -> " + target + "\n" + reason, ""}}));
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }
     EXPECT_FALSE(TemporaryFileLeft());

@@ -1,6 +1,7 @@
-// Where setting.dat is kept: beside the executable when one is there or that folder takes
-// it, else in the user's configuration folder by the same rule, else beside the
-// executable all the same.
+// Where setting.dat is kept: beside a portable program when one is there or that folder
+// takes it, else in the user's configuration folder by the same rule, else where it
+// would have been all the same. An installed program, and a program in another user's
+// folder, never use their own folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -48,6 +49,28 @@ TEST_F(SettingsLocationTest, EachCaseTakesTheFirstPlaceThatCanHoldTheFile)
     EXPECT_TRUE(fs::is_empty(PathFromUtf8(folder.File("program"))));
 }
 
+// Installed as the Debian package or cmake --install lay it out, the program never reads
+// or writes a setting.dat in its own folder, even one that is there and writable.
+TEST_F(SettingsLocationTest, AnInstalledProgramKeepsItsSettingsInTheUsersFolderOnly)
+{
+    fs::create_directories(PathFromUtf8(folder.File("usr/bin")));
+#ifdef _WIN32
+    WriteFile(folder.File("usr/bin/Uninstall.exe"), "");
+#else
+    fs::create_directories(PathFromUtf8(folder.File("usr/share/applications")));
+    WriteFile(folder.File("usr/share/applications/" KUIRETTO_APP_ID ".desktop"), "[Desktop Entry]\n");
+#endif
+    WriteFile(folder.File("usr/bin/setting.dat"), "root's values");
+    const std::string program = Writable("usr/bin");
+    EXPECT_TRUE(IsInstalledProgram(program));
+    EXPECT_FALSE(IsInstalledProgram(Writable("usr")));
+
+    EXPECT_EQ(SettingsFilePath({program, Writable("config/kuiretto")}), Writable("config/kuiretto") + "setting.dat");
+    // Nowhere else to go: the start fails with its message rather than use the program's folder.
+    EXPECT_EQ(SettingsFilePath({program, Blocked("config")}), Blocked("config") + "setting.dat");
+    EXPECT_EQ(SettingsFilePath({program, ""}), "");
+}
+
 // Whatever stands there is the user's: it is read there, and what fails there says so.
 TEST_F(SettingsLocationTest, AnythingNamedLikeTheFileInTheProgramFolderIsUsed)
 {
@@ -65,6 +88,7 @@ TEST_F(SettingsLocationTest, AnythingNamedLikeTheFileInTheProgramFolderIsUsed)
     }
 }
 
-// A read-only file and an unwritable folder are Linux's: ReadOnlyLinuxTest.cpp.
+// A read-only file, an unwritable folder and another user's folder are Linux's:
+// PermissionsLinuxTest.cpp.
 
 }  // namespace

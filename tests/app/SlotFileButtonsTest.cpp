@@ -95,7 +95,8 @@ TEST_F(SlotFileButtonsTest, AFailedLoadShowsOnlyTheReadersMessageAndKeepsTheSumm
     Load(folder.File("absent.kvex"));
     EXPECT_EQ(dialogs.shown, (std::vector<Box>{kOpenDialog, {Box::Notice, "'増分量'ﾊﾟﾗﾒｰﾀ読出異常です。 (No.1)", ""},
                                                kOpenDialog,
-                                               {Box::Notice, "ﾌｧｲﾙを開けません。(読出し)\n -> " + folder.File("absent.kvex"), ""}}));
+                                               {Box::Notice, "ﾌｧｲﾙを開けません。(読出し)\n -> " + folder.File("absent.kvex") +
+                                                                   "\nﾌｧｲﾙまたはﾌｫﾙﾀﾞがありません。", ""}}));
 }
 
 TEST_F(SlotFileButtonsTest, AFailedSaveShowsOnlyTheWritersMessage)
@@ -106,7 +107,7 @@ TEST_F(SlotFileButtonsTest, AFailedSaveShowsOnlyTheWritersMessage)
     const std::string refusal = UnreadableSlotText(form->Slots);
     ASSERT_FALSE(refusal.empty());
     Save(folder.File("slots.kvex"));
-    EXPECT_EQ(dialogs.shown, (std::vector<Box>{kSaveDialog, {Box::Notice, "ﾌｧｲﾙを開けません。(保存)\n -> " + unreachable, ""},
+    EXPECT_EQ(dialogs.shown, (std::vector<Box>{kSaveDialog, {Box::Notice, "ﾌｧｲﾙを開けません。(保存)\n -> " + unreachable + "\nﾌｧｲﾙまたはﾌｫﾙﾀﾞがありません。", ""},
                                                kSaveDialog, {Box::Notice, refusal, ""}}));
 }
 

@@ -17,7 +17,12 @@ namespace fs = std::filesystem;
 const std::vector<std::string> kStartLines = {"D0", "D1", "D2", "D3", "D4", "D5", "D6", "D7", "D8", "D9"};
 
 Box Notice(const std::string& text) { return {Box::Notice, text, ""}; }
-Box CannotSave(const std::string& path) { return Notice("ﾌｧｲﾙを開けません。(保存)\n -> " + path); }
+Box CannotSave(const std::string& path, const std::string& reason)
+{
+    return Notice("ﾌｧｲﾙを開けません。(保存)\n -> " + path + "\n" + reason);
+}
+// What a folder that is gone, or a plain file in its place, gives as the reason.
+const std::string kNoFolder = "ﾌｧｲﾙまたはﾌｫﾙﾀﾞがありません。";
 Box KeptAside(const std::string& copy) { return Notice("読み出せなかった設定ﾌｧｲﾙを保存しました。\n -> " + copy); }
 Box Ending() { return Notice("ﾌﾟﾛｸﾞﾗﾑを終了します。"); }
 
@@ -87,6 +92,26 @@ TEST_F(StartCloseTest, AFileThatCannotBeReadShowsItsMessageAndIsWrittenAnewFromT
         EXPECT_EQ(form->ScreenValues().ScrCount, 10);
         EXPECT_EQ(MemoLines(), kStartLines);
     }
+}
+
+// Read by position, as the Windows program reads it, foreign lines give values that are
+// not the user's: before the close writes over them, a copy keeps the file as it was.
+TEST_F(StartCloseTest, AFileOfForeignLinesIsReadByPositionAndKeptAsACopyBeforeTheCloseWritesIt)
+{
+    const std::string foreign =
+        FirstStartWith("Radix: 1\r\nStart_No: 0\r\nCount: 10\r\n", "Base: 2\r\nFrom: 7\r\nLines: 10\r\n");
+    WriteFile(Path("setting.dat"), foreign);
+    Start();
+    EXPECT_EQ(dialogs.shown,
+              (std::vector<Box>{Notice("設定ﾌｧｲﾙに本来の項目名と違う行があるため、書き換える前のﾌｧｲﾙを保存しました。\n -> " +
+                                       Path("setting.dat.bak"))}));
+    EXPECT_EQ(FileContents(Path("setting.dat.bak")), foreign);
+    EXPECT_EQ(Control<QComboBox>("Cmb_DataType")->currentIndex(), IndexOf(Radix::Hexadecimal));
+    EXPECT_EQ(Edit("Edt_StartNo")->text(), "7");
+
+    Click("Btn_Exit");
+    EXPECT_EQ(FileContents(Path("setting.dat.bak")), foreign);
+    EXPECT_NE(FileContents(Path("setting.dat")), foreign);
 }
 
 TEST_F(StartCloseTest, AnUnreadableFileThatCannotBeCopiedCostsOnlyItsMessage)
@@ -170,12 +195,12 @@ TEST_F(StartCloseTest, AFolderNamedLikeTheFileIsNoFileAndEndsTheStartWithTheSave
     fs::create_directory(PathFromUtf8(Path("setting.dat")));
     Start();
     EXPECT_EQ(form->SettingsPath(), Path("setting.dat"));
-    EXPECT_EQ(dialogs.shown, (std::vector<Box>{CannotSave(Path("setting.dat")), Ending()}));
+    EXPECT_EQ(dialogs.shown, (std::vector<Box>{CannotSave(Path("setting.dat"), "通常のﾌｧｲﾙではありません。"), Ending()}));
     EXPECT_TRUE(fs::is_directory(PathFromUtf8(Path("setting.dat"))));
     EXPECT_FALSE(fs::exists(PathFromUtf8(folders.ConfigDir)));
 }
 
-// A read-only setting.dat is Linux's: ReadOnlyLinuxTest.cpp.
+// A read-only setting.dat is Linux's: PermissionsLinuxTest.cpp.
 
 TEST_F(StartCloseTest, WhenNoPlaceCanTakeTheFileTheProgramEndsAfterItsMessageWithoutSaving)
 {
@@ -185,7 +210,7 @@ TEST_F(StartCloseTest, WhenNoPlaceCanTakeTheFileTheProgramEndsAfterItsMessageWit
     form = std::make_unique<TForm1>(dialogs, folders);
     const std::string file = folders.ProgramDir + "setting.dat";
     EXPECT_EQ(form->SettingsPath(), file);
-    EXPECT_EQ(dialogs.shown, (std::vector<Box>{CannotSave(file), Ending()}));
+    EXPECT_EQ(dialogs.shown, (std::vector<Box>{CannotSave(file, kNoFolder), Ending()}));
     // The start runs to its end all the same.
     EXPECT_EQ(MemoLines(), kStartLines);
     EXPECT_EQ(SlotSummary(), kDefaultSlotSummary);
@@ -226,7 +251,7 @@ TEST_F(StartCloseTest, AFileThatCannotBeWrittenAtCloseCostsOnlyItsMessage)
     BlockProgramFolder();
     Click("Btn_Exit");
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(dialogs.shown, std::vector<Box>{CannotSave(folders.ProgramDir + "setting.dat")});
+    EXPECT_EQ(dialogs.shown, std::vector<Box>{CannotSave(folders.ProgramDir + "setting.dat", kNoFolder)});
 }
 
 TEST_F(StartCloseTest, AStartTextThatIsNotAnIntegerKeepsTheWindowOpenAndTheFileAsItWas)
@@ -274,7 +299,7 @@ TEST_F(StartCloseTest, ACloseDuringALongGenerationSavesOnceAfterItHasUnwound)
     // With the file unwritable, every save shows itself: there is exactly one.
     BlockProgramFolder();
     closeDuringPreview();
-    EXPECT_EQ(dialogs.shown, std::vector<Box>{CannotSave(folders.ProgramDir + "setting.dat")});
+    EXPECT_EQ(dialogs.shown, std::vector<Box>{CannotSave(folders.ProgramDir + "setting.dat", kNoFolder)});
 }
 
 }  // namespace

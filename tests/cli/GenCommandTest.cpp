@@ -251,11 +251,14 @@ INSTANTIATE_TEST_SUITE_P(
         FailCase{"SettingsFileMissing",
                  {"--settings", "/nonexistent-folder/setting.dat"},
                  3,
-                 "ﾌｧｲﾙを開けません。(読出し)\n -> /nonexistent-folder/setting.dat"},
+                 // Every line of the message says where it comes from.
+                 "ﾌｧｲﾙを開けません。(読出し)\nkuiretto-gen:  -> /nonexistent-folder/setting.dat\n"
+                 "kuiretto-gen: ﾌｧｲﾙまたはﾌｫﾙﾀﾞがありません。\n"},
         FailCase{"SlotFileMissing",
                  {"--slots", "/nonexistent-folder/slots.kvex", "--slot", "1"},
                  3,
-                 "ﾌｧｲﾙを開けません。(読出し)\n -> /nonexistent-folder/slots.kvex"},
+                 "ﾌｧｲﾙを開けません。(読出し)\nkuiretto-gen:  -> /nonexistent-folder/slots.kvex\n"
+                 "kuiretto-gen: ﾌｧｲﾙまたはﾌｫﾙﾀﾞがありません。\n"},
         FailCase{"SlotFileWithoutSlot", {"--slots", FixturePath("slots.kvex")}, 1, "--slot"},
         FailCase{"SlotOutOfRange",
                  {"--slots", FixturePath("slots.kvex"), "--slot", "11"},

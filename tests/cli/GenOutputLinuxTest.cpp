@@ -1,9 +1,14 @@
 // kuiretto-gen's output on what only Linux has: /dev/full, a file-size limit that fails a
 // write half-way, permission bits and the umask, links.
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -14,6 +19,8 @@
 #include "GenOutputFileTest.h"
 #include "GenProcess.h"
 #include "TempFolder.h"
+
+extern char** environ;
 
 namespace {
 
@@ -101,5 +108,83 @@ TEST_P(GenOutputLinkTest, WritesThroughTheLinkAndKeepsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(TargetExists, GenOutputLinkTest, testing::Bool());
+
+// Whether the process has a file open in `folder`: the new version of the list it writes.
+bool WritesInto(pid_t pid, const std::string& folder)
+{
+    std::error_code error;
+    for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+        std::error_code linkError;
+        if (fs::read_symlink(fd.path(), linkError).string().rfind(folder, 0) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Interrupted half-way (Ctrl+C, a closed terminal, a kill), the run leaves the file as it
+// was and nothing of the list beside it.
+TEST_F(GenOutputFileTest, AnInterruptedRunLeavesNothingBehind)
+{
+    WriteFile(path_, "kept\r\n");
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        // About 1.2 GB: far more than the moment it takes to see it under way.
+        const char* const args[] = {KUIRETTO_GEN_PATH, "--start", "0", "--count", "99999", "--sub", "999",
+                                    "--output", path_.c_str(), nullptr};
+        pid_t pid = 0;
+        ASSERT_EQ(::posix_spawn(&pid, KUIRETTO_GEN_PATH, nullptr, nullptr, const_cast<char* const*>(args), environ), 0);
+        bool underWay = false;
+        for (int tries = 0; tries < 1000 && !underWay; ++tries) {
+            underWay = WritesInto(pid, folder_.Path().string());
+            if (!underWay)
+                ::usleep(10000);
+        }
+        ::kill(pid, signal);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(underWay);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal);
+        EXPECT_EQ(FileContents(path_), "kept\r\n");
+        EXPECT_EQ(EntriesInFolder(), 1u);
+    }
+}
+
+TEST(GenCommandTest, TextThatIsNotUtf8IsRefusedNamingTheOption)
+{
+    for (const char* option : {"--prefix", "--suffix", "--sub-delim", "--join", "--start"}) {
+        SCOPED_TRACE(option);
+        std::vector<std::string> args = {option, "D\xFF\xFE"};
+        if (option != std::string("--start"))
+            args.insert(args.begin(), {"--start", "0"});
+        GenResult result = RunGenProcess(args);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_THAT(result.err, StartsWith(std::string("kuiretto-gen: ") + option));
+        EXPECT_THAT(result.err, testing::HasSubstr("not valid UTF-8"));
+        EXPECT_THAT(result.out, IsEmpty());
+    }
+}
+
+// Setting files are small: a FIFO, a device or a huge file is refused at once.
+TEST(GenCommandTest, WhatIsNoSettingFileIsRefusedWithoutReadingIt)
+{
+    TempFolder folder;
+    const std::string fifo = folder.File("setting.dat");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string huge = folder.File("huge.kvex");
+    WriteFile(huge, "DataCount: 1\r\n");
+    fs::resize_file(huge, std::uintmax_t{2} << 30);
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--settings", fifo}, "kuiretto-gen: 通常のﾌｧｲﾙではありません。\n"},
+        {{"--settings", "/dev/zero"}, "kuiretto-gen: 通常のﾌｧｲﾙではありません。\n"},
+        {{"--slots", huge, "--slot", "1"}, "kuiretto-gen: 設定ﾌｧｲﾙとしては大きすぎます。(1MB超)\n"},
+    };
+    for (const auto& [args, reason] : cases) {
+        SCOPED_TRACE(args[1]);
+        GenResult result = RunGenProcess(args);
+        EXPECT_EQ(result.exitCode, 3);
+        EXPECT_THAT(result.err, StartsWith("kuiretto-gen: ﾌｧｲﾙを開けません。(読出し)\nkuiretto-gen:  -> " + args[1]));
+        EXPECT_THAT(result.err, testing::EndsWith(reason));
+    }
+}
 
 }  // namespace

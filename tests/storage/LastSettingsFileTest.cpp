@@ -86,6 +86,7 @@ struct ReadCase {
     std::string bytes;
     std::string message;  // empty: the read succeeds
     Edit expect;          // what the read changes in Before()
+    bool foreignLines = false;  // a line read had another key word than its place's
 };
 
 void PrintTo(const ReadCase& c, std::ostream* os)
@@ -104,12 +105,16 @@ TEST_P(ReadLastSettingsTable, StoresWhatItReadAndStopsAtTheFirstFailedLine)
     SCREEN_VALUES values = Before();
     RecordingSink sink;
 
-    const int result = ReadLastSettings(path, values, sink);
+    bool foreignLines = !c.foreignLines;
+    const int result = ReadLastSettings(path, values, sink, foreignLines);
 
     SCREEN_VALUES expected = Before();
     c.expect(expected);
     EXPECT_EQ(values, expected);
     ExpectOutcome(result, sink, c.message);
+    if (c.message.empty()) {
+        EXPECT_EQ(foreignLines, c.foreignLines);
+    }
 }
 
 const std::string kFirst = Fixture("setting_first_start.dat");
@@ -128,14 +133,25 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"AllPairsOnOneLine", ReplaceAll(kFirst, "\r\n", " "), "", kAll},
         ReadCase{"BlankLinesAndTabs", ReplaceAll(ReplaceAll(kFirst, "\r\n", "\r\n\r\n\t"), ": ", ":\t \v"), "", kAll},
         ReadCase{"LineFeedsOnly", ReplaceAll(kFirst, "\r\n", "\n"), "", kAll},
-        ReadCase{"MisspeltKeyWords", Replace(Replace(kFirst, "Radix:", "Radx"), "Prefix_Str:", "Pre-fix"), "", kAll},
+        ReadCase{"MisspeltKeyWords", Replace(Replace(kFirst, "Radix:", "Radx"), "Prefix_Str:", "Pre-fix"), "", kAll,
+                 true},
         ReadCase{"OtherOrderByPosition",
                  Replace(Replace(kFirst, "Count: 10", "Increment: 7"), "Increment: 1", "Count: 2"), "",
                  FirstLines(14,
                             [](SCREEN_VALUES& v) {
                                 v.ScrCount = 7;
                                 v.ScrIncrement = 2;
-                            })},
+                            }),
+                 true},
+        // Read by position all the same: fourteen values of the foreign lines.
+        ReadCase{"ForeignLinesBeforeTheRealOnes", ReplaceAll(std::string(14, '#'), "#", "Other: 5\r\n") + kFirst, "",
+                 [](SCREEN_VALUES& v) {
+                     v.ScrRadix = v.ScrStartNo = v.ScrCount = v.ScrIncrement = v.ScrPadding = v.ScrDigits =
+                         v.ScrSubAddCount = 5;
+                     v.ScrPrefixOn = v.ScrSuffixOn = v.ScrSubAddOn = v.ScrSubAddPadding = false;
+                     v.ScrPrefix = v.ScrSuffix = v.ScrSubAddDelimiter = "5";
+                 },
+                 true},
         ReadCase{"FlagOfTwoIsOff", Replace(kFirst, "Prefix: 1", "Prefix: 2"), "",
                  FirstLines(14, [](SCREEN_VALUES& v) { v.ScrPrefixOn = false; })},
         ReadCase{"FlagOfMinusOneIsOff", Replace(kFirst, "SubAdd_Enable: 0", "SubAdd_Enable: -1"), "", kAll},
@@ -177,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LongTokensTakenWhole",
                  Replace(Replace(kFirst, "SubAdd_Delimiter: .", "SubAdd_Delimiter: " + std::string(100, '-')),
                          "Radix:", std::string(80, 'R')),
-                 "", FirstLines(14, [](SCREEN_VALUES& v) { v.ScrSubAddDelimiter = std::string(100, '-'); })},
+                 "", FirstLines(14, [](SCREEN_VALUES& v) { v.ScrSubAddDelimiter = std::string(100, '-'); }), true},
         ReadCase{"TextThatIsNotCp932", Replace(kFirst, "Suffix_Str: NULL", "Suffix_Str: \x80\x81"),
                  LineMessage("ｻﾌｨｯｸｽ"), FirstLines(7)}),
     [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
@@ -189,7 +205,7 @@ TEST(ReadLastSettings, MissingFileShowsTheOpenMessage)
     SCREEN_VALUES values = Before();
     RecordingSink sink;
     EXPECT_EQ(ReadLastSettings(path, values, sink), -1);
-    EXPECT_THAT(sink.messages, ElementsAre("ﾌｧｲﾙを開けません。(読出し)\n -> " + path));
+    EXPECT_THAT(sink.messages, ElementsAre("ﾌｧｲﾙを開けません。(読出し)\n -> " + path + "\nﾌｧｲﾙまたはﾌｫﾙﾀﾞがありません。"));
     EXPECT_EQ(values, Before());
 }
 
@@ -296,7 +312,7 @@ TEST(SaveLastSettings, RefusesATextThatCodePage932CannotHold)
     }
 }
 
-TEST(KeepUnreadableLastSettings, CopiesTheFileBesideItselfOverAnOlderCopyAndNamesIt)
+TEST(KeepLastSettingsCopy, CopiesTheFileBesideItselfOverAnOlderCopyAndNamesIt)
 {
     TempFolder folder;
     const std::string path = folder.File("setting.dat");
@@ -304,13 +320,26 @@ TEST(KeepUnreadableLastSettings, CopiesTheFileBesideItselfOverAnOlderCopyAndName
     WriteFile(path, unreadable);
     WriteFile(path + ".bak", "an older copy");
     RecordingSink sink;
-    KeepUnreadableLastSettings(path, sink);
+    KeepLastSettingsCopy(path, KeptLastSettings::Unreadable, sink);
     EXPECT_EQ(FileContents(path + ".bak"), unreadable);
     EXPECT_EQ(FileContents(path), unreadable);
     EXPECT_THAT(sink.messages, ElementsAre("読み出せなかった設定ﾌｧｲﾙを保存しました。\n -> " + path + ".bak"));
 }
 
-TEST(KeepUnreadableLastSettings, SaysNothingWhenNoCopyCanBeMade)
+TEST(KeepLastSettingsCopy, SaysWhyTheCopyOfAFileOfForeignLinesWasKept)
+{
+    TempFolder folder;
+    const std::string path = folder.File("setting.dat");
+    const std::string foreign = "Other: 5\r\n" + Fixture("setting_kana.dat");
+    WriteFile(path, foreign);
+    RecordingSink sink;
+    KeepLastSettingsCopy(path, KeptLastSettings::ForeignLines, sink);
+    EXPECT_EQ(FileContents(path + ".bak"), foreign);
+    EXPECT_THAT(sink.messages, ElementsAre("設定ﾌｧｲﾙに本来の項目名と違う行があるため、書き換える前のﾌｧｲﾙを保存しました。\n -> " +
+                                           path + ".bak"));
+}
+
+TEST(KeepLastSettingsCopy, SaysNothingWhenNoCopyCanBeMade)
 {
     namespace fs = std::filesystem;
     const std::pair<const char*, std::function<void(const std::string& path)>> cases[] = {
@@ -328,7 +357,7 @@ TEST(KeepUnreadableLastSettings, SaysNothingWhenNoCopyCanBeMade)
         const std::string path = folder.File("setting.dat");
         prepare(path);
         RecordingSink sink;
-        KeepUnreadableLastSettings(path, sink);
+        KeepLastSettingsCopy(path, KeptLastSettings::Unreadable, sink);
         EXPECT_THAT(sink.messages, IsEmpty());
         EXPECT_FALSE(fs::is_regular_file(PathFromUtf8(path + ".bak")));
     }

@@ -14,6 +14,7 @@
 #include "MessageSink.h"
 #include "RecordingSink.h"
 #include "TempFolder.h"
+#include "TemporaryNames.h"
 
 // The save tests run for both setting files: each saver writes its file with the
 // window's defaults and returns what the save returns.
@@ -31,9 +32,10 @@ inline void PrintTo(const Saver& s, std::ostream* os)
 
 class SaveFailure : public testing::TestWithParam<Saver> {};
 
-inline std::string SaveMessage(const std::string& path)
+// The save message with the reason on the line below it.
+inline std::string SaveMessage(const std::string& path, const std::string& reason)
 {
-    return "ﾌｧｲﾙを開けません。(保存)\n -> " + path;
+    return "ﾌｧｲﾙを開けません。(保存)\n -> " + path + "\n" + reason;
 }
 
 inline std::size_t EntriesIn(const std::filesystem::path& folder)
@@ -45,6 +47,13 @@ inline std::size_t EntriesIn(const std::filesystem::path& folder)
 // Leaves what a killed save left at `temp`; `other` is another file of the folder.
 using Leftover = std::function<void(const std::string& temp, const std::string& other)>;
 
+// A name that a save of `path` that was killed could have left.
+inline std::string LeftoverName(const std::string& path)
+{
+    const std::u8string prefix = TemporaryNamePrefix(PathFromUtf8(path)).u8string();
+    return std::string(prefix.begin(), prefix.end()) + "0123abcd.tmp";
+}
+
 // The save removes the leftover, whatever it is, and neither writes through it nor fails
 // on it.
 inline void ExpectSaveRemovesLeftover(const Save& save, const Leftover& leave)
@@ -54,7 +63,7 @@ inline void ExpectSaveRemovesLeftover(const Save& save, const Leftover& leave)
     const std::string other = folder.File("other.txt");
     WriteFile(path, "earlier");
     WriteFile(other, "someone else's");
-    leave(path + ".kuiretto-tmp", other);
+    leave(LeftoverName(path), other);
     RecordingSink sink;
     EXPECT_EQ(save(path, sink), 1);
     EXPECT_THAT(sink.messages, testing::IsEmpty());

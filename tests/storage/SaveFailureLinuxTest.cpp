@@ -45,7 +45,8 @@ void SaveUnderFileSizeLimit(const Save& save)
         }
     };
     check(result == -1, "the save did not return -1");
-    check(sink.messages == std::vector<std::string>{SaveMessage(path)}, "not the save message alone");
+    check(sink.messages == std::vector<std::string>{SaveMessage(path, "ﾌｧｲﾙが大きすぎます。")},
+          "not the save message with the reason");
     check(FileContents(path) == "earlier", "the earlier file changed");
     check(EntriesIn(folder.Path()) == 1, "a temporary file was left behind");
     std::_Exit(failures);

@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
 #include "FileBytes.h"
+#include "FileErrors.h"
 #include "LastSettingsFile.h"
 #include "RecordingSink.h"
 #include "SaveFailure.h"
@@ -51,7 +53,7 @@ TEST_P(SaveFailure, MissingFolderShowsTheSaveMessage)
     const std::string path = folder.File("無い/setting.dat");
     RecordingSink sink;
     EXPECT_EQ(GetParam().save(path, sink), -1);
-    EXPECT_THAT(sink.messages, ElementsAre(SaveMessage(path)));
+    EXPECT_THAT(sink.messages, ElementsAre(SaveMessage(path, "ﾌｧｲﾙまたはﾌｫﾙﾀﾞがありません。")));
     EXPECT_EQ(EntriesIn(folder.Path()), 0u);
 }
 
@@ -62,7 +64,7 @@ TEST_P(SaveFailure, FolderInThePlaceOfTheFileShowsTheSaveMessage)
     fs::create_directory(PathFromUtf8(path));
     RecordingSink sink;
     EXPECT_EQ(GetParam().save(path, sink), -1);
-    EXPECT_THAT(sink.messages, ElementsAre(SaveMessage(path)));
+    EXPECT_THAT(sink.messages, ElementsAre(SaveMessage(path, "通常のﾌｧｲﾙではありません。")));
     EXPECT_TRUE(fs::is_directory(PathFromUtf8(path)));
     EXPECT_EQ(EntriesIn(folder.Path()), 1u);
 }
@@ -87,7 +89,29 @@ TEST(ReadFileBytes, FolderInThePlaceOfTheFileShowsTheOpenMessage)
     RecordingSink sink;
     const std::string path = folder.File("");
     EXPECT_FALSE(ReadFileBytes(path, bytes, sink));
-    EXPECT_THAT(sink.messages, ElementsAre("ﾌｧｲﾙを開けません。(読出し)\n -> " + path));
+    EXPECT_THAT(sink.messages, ElementsAre("ﾌｧｲﾙを開けません。(読出し)\n -> " + path + "\n通常のﾌｧｲﾙではありません。"));
+}
+
+// No setting file is anywhere near a megabyte: a larger one is refused without being read.
+TEST(ReadFileBytes, FileLargerThanAnySettingFileIsRefusedUnread)
+{
+    TempFolder folder;
+    const std::string path = folder.File("setting.dat");
+    WriteFile(path, "Radix: 1\r\n");
+    for (const std::uintmax_t size : {std::uintmax_t{kMaxSettingFileBytes} + 1, std::uintmax_t{2} << 30}) {
+        fs::resize_file(PathFromUtf8(path), size);
+        std::string bytes;
+        RecordingSink sink;
+        EXPECT_FALSE(ReadFileBytes(path, bytes, sink));
+        EXPECT_THAT(sink.messages,
+                    ElementsAre("ﾌｧｲﾙを開けません。(読出し)\n -> " + path + "\n設定ﾌｧｲﾙとしては大きすぎます。(1MB超)"));
+        EXPECT_TRUE(bytes.empty());
+    }
+    fs::resize_file(PathFromUtf8(path), kMaxSettingFileBytes);
+    std::string bytes;
+    RecordingSink sink;
+    EXPECT_TRUE(ReadFileBytes(path, bytes, sink));
+    EXPECT_EQ(bytes.size(), kMaxSettingFileBytes);
 }
 
 }  // namespace

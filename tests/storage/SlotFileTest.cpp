@@ -162,7 +162,7 @@ TEST(LoadSlotFile, MissingFileShowsTheOpenMessage)
     SlotArray slots = Before();
     RecordingSink sink;
     EXPECT_EQ(LoadSlotFile(path, slots, sink), -1);
-    EXPECT_THAT(sink.messages, ElementsAre("ﾌｧｲﾙを開けません。(読出し)\n -> " + path));
+    EXPECT_THAT(sink.messages, ElementsAre("ﾌｧｲﾙを開けません。(読出し)\n -> " + path + "\nﾌｧｲﾙまたはﾌｫﾙﾀﾞがありません。"));
     EXPECT_EQ(slots, Before());
 }
 

@@ -21,6 +21,7 @@ start_display
 
 program_files="$WINEPREFIX/drive_c/Program Files"
 installed="$program_files/Kuiretto"
+# The Start menu of all users, where an installation by an administrator puts its entry.
 start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kuiretto"
 users="$WINEPREFIX/drive_c/users"
 # What an earlier run left behind.
@@ -38,7 +39,8 @@ for file in kuiretto.exe kuiretto-gen.exe Uninstall.exe Qt6Core.dll platforms/qw
   styles/qwindowsvistastyle.dll translations/qtbase_ja.qm LICENSE licenses/Qt/LGPL-3; do
   [ -f "$installed/$file" ] || fail "the installer put no $file into Program Files/Kuiretto"
 done
-[ -f "$start_menu/Kuiretto.lnk" ] || fail "no Start menu entry Kuiretto.lnk: $(ls "$start_menu" 2>&1)"
+[ -f "$start_menu/Kuiretto.lnk" ] ||
+  fail "no Start menu entry Kuiretto.lnk in ProgramData; entries: $(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name '*.lnk' | head -n 5)"
 ((!failed)) || exit 1
 
 # kuiretto-gen from the installed folder.

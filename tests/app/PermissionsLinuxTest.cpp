@@ -1,7 +1,7 @@
-// Where setting.dat is kept and how the window saves it when POSIX permission bits
-// forbid writing: a read-only file is used where it is, an unwritable program folder
-// without one is left for the configuration folder. Linux only (tests/CMakeLists.txt):
-// root ignores the bits, and Windows has no such bits on folders.
+// Where setting.dat is kept and how the window saves it as POSIX permission bits and
+// owners have it: a read-only file is used where it is, an unwritable program folder
+// without one is left for the configuration folder, and so is another user's. Linux
+// only (tests/CMakeLists.txt): Windows has no such bits on folders, nor owners to give.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -50,6 +50,21 @@ TEST(SettingsLocationLinuxTest, AReadOnlyFileIsUsedWhereItIsAndOnlyAnUnwritableF
     fs::permissions(program, fs::perms::owner_all);
 }
 
+// A folder given to another user keeps the settings of each user apart.
+TEST(SettingsLocationLinuxTest, AProgramInAnotherUsersFolderKeepsTheSettingsOfEachUserApart)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can give a folder to another user";
+    TempFolder folder;
+    const auto writable = [&](const char* name) { return folder.File(name) + "/"; };
+    fs::create_directory(PathFromUtf8(folder.File("program")));
+    WriteFile(folder.File("program/setting.dat"), "its owner's values");
+    const FormFolders folders{writable("program"), writable("config")};
+    EXPECT_EQ(SettingsFilePath(folders), writable("program") + "setting.dat");
+    ASSERT_EQ(chown(folder.File("program").c_str(), 65534, static_cast<gid_t>(-1)), 0);
+    EXPECT_EQ(SettingsFilePath(folders), writable("config") + "setting.dat");
+}
+
 class StartCloseLinuxTest : public FormTest {
 protected:
     StartCloseLinuxTest() : FormTest(false) {}
@@ -72,7 +87,8 @@ TEST_F(StartCloseLinuxTest, AReadOnlyFileIsReadAndItsSaveAtCloseShowsTheSaveMess
     Replace("Edt_DataCount", "43");
     Click("Btn_Exit");
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(dialogs.shown, std::vector<Box>{(Box{Box::Notice, "ﾌｧｲﾙを開けません。(保存)\n -> " + file, ""})});
+    EXPECT_EQ(dialogs.shown,
+              std::vector<Box>{(Box{Box::Notice, "ﾌｧｲﾙを開けません。(保存)\n -> " + file + "\nｱｸｾｽが拒否されました。", ""})});
     EXPECT_EQ(FileContents(file), kept);
     EXPECT_FALSE(fs::exists(PathFromUtf8(folders.ConfigDir)));
 }
