@@ -62,11 +62,15 @@ click() {
   xdotool mousemove --window "$window" "$x" "$y" click 1
 }
 
-# press_return_in TITLE: Return in the box of that title, once it is shown.
+# press_return_in TITLE: Return in the box of that title, once it is shown. Without a
+# window manager the keyboard goes where the focus is put, so it is put on the box.
 press_return_in() {
   local box
   box="$(find_window "$1" 30)" || return 1
-  xdotool windowfocus --sync "$box" key Return
+  sleep 0.3
+  xdotool windowfocus "$box"
+  sleep 0.3
+  xdotool key Return
 }
 
 # wait_gone PID [SECONDS]: true once the process has ended.
