@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "SeriesGenerator.h"
+#include "SeriesContract.h"
 
 // How lines end in text on the clipboard. The generated list ends its lines with
 // CR LF, as the files do; a terminal or vim on Linux shows a CR LF list with a

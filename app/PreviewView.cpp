@@ -11,17 +11,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <utility>
 
 #include "ClipboardText.h"
+#include "SeriesContract.h"
 #include "WaitCursor.h"
 
 namespace {
 
-// Text per entry of the line index: a line is found by scanning at most one block.
-constexpr std::size_t kBlockBytes = 16 * 1024;
 // Inset of the text from the frame, as an edit control draws it.
 constexpr int kMarginLeft = 2;
 constexpr int kMarginTop = 1;
@@ -34,31 +32,6 @@ constexpr std::size_t kMinVisibleBytes = 256;
 // this widens the range as far as the user scrolls it.
 constexpr int64_t kMeasuredEndLines = 64;
 constexpr std::size_t kMaxMeasuredBytes = 4096;
-
-// Line feeds in [data, data + size). Written as byte counters that the compiler turns
-// into vector compares: a gigabyte takes about a tenth of a second, so the whole
-// index is built at once instead of in the background.
-int64_t countLineFeeds(const char* data, std::size_t size)
-{
-    constexpr std::size_t kLanes = 32;
-    constexpr std::size_t kRounds = 255;  // a byte counter holds 255 hits
-    int64_t count = 0;
-    std::size_t i = 0;
-    while (size - i >= kLanes) {
-        const std::size_t rounds = std::min(kRounds, (size - i) / kLanes);
-        uint8_t lanes[kLanes] = {};
-        for (std::size_t r = 0; r < rounds; ++r, i += kLanes)
-            for (std::size_t k = 0; k < kLanes; ++k)
-                lanes[k] += data[i + k] == '\n';
-        for (uint8_t lane : lanes)
-            count += lane;
-    }
-    for (; i < size; ++i)
-        count += data[i] == '\n';
-    return count;
-}
-
-bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // One line laid out for drawing and hit testing; columns are byte offsets into it.
 class LineLayout {
@@ -90,7 +63,7 @@ public:
             else
                 high = middle;
         }
-        while (low < bytes_.size() && isContinuationByte(bytes_[low]))
+        while (low < bytes_.size() && IsContinuationByte(bytes_[low]))
             ++low;
         return static_cast<int64_t>(low);
     }
@@ -163,8 +136,7 @@ void PreviewView::clear() { setContents(QByteArray()); }
 void PreviewView::setContents(QByteArray text)
 {
     buffer_ = std::move(text);
-    text_ = std::string_view(buffer_.constData(), static_cast<std::size_t>(buffer_.size()));
-    buildIndex();
+    index_ = LineIndex(std::string_view(buffer_.constData(), static_cast<std::size_t>(buffer_.size())));
     anchor_ = cursor_ = Position{};
     preferredX_.reset();
     selecting_ = false;
@@ -181,31 +153,26 @@ void PreviewView::measureEndLines()
     const auto measure = [this](int64_t first, int64_t last) {
         LineSpan span;
         for (int64_t line = first; line < last; ++line) {
-            span = line == first ? lineSpan(line) : lineSpanFrom(line, span.next);
-            widenContent(LineLayout(clippedBytes(span, kMaxMeasuredBytes), font(), viewport()).width());
+            span = line == first ? index_.LineSpan(line) : index_.LineSpanFrom(line, span.next);
+            widenContent(LineLayout(index_.ClippedBytes(span, kMaxMeasuredBytes), font(), viewport()).width());
         }
     };
-    const int64_t head = std::min(lineCount_, kMeasuredEndLines);
+    const int64_t lines = index_.LineCount();
+    const int64_t head = std::min(lines, kMeasuredEndLines);
     measure(0, head);
-    measure(std::max(head, lineCount_ - kMeasuredEndLines), lineCount_);
+    measure(std::max(head, lines - kMeasuredEndLines), lines);
 }
 
 const QByteArray& PreviewView::contents() const { return buffer_; }
 
-int64_t PreviewView::lineCount() const { return lineCount_; }
+int64_t PreviewView::lineCount() const { return index_.LineCount(); }
 
-std::string PreviewView::line(int64_t index) const
-{
-    if (index < 0 || index >= lineCount_)
-        return {};
-    const LineSpan span = lineSpan(index);
-    return std::string(text_.substr(span.start, span.end - span.start));
-}
+std::string PreviewView::line(int64_t index) const { return std::string(index_.Line(index)); }
 
 void PreviewView::selectFirstLine()
 {
     anchor_ = Position{};
-    cursor_ = Position{0, lineLength(0)};
+    cursor_ = Position{0, index_.LineLength(0)};
     preferredX_.reset();
     setTopLine(0);
 }
@@ -213,111 +180,34 @@ void PreviewView::selectFirstLine()
 std::string_view PreviewView::selectedBytes() const
 {
     const auto [from, to] = std::minmax(anchor_, cursor_);
-    if (from == to)
-        return {};
-    const std::size_t begin = lineStart(from.line) + static_cast<std::size_t>(from.column);
-    const bool toLastLineEnd = to.line == lineCount_ - 1 && to.column == lineLength(to.line);
-    // Every line selected is the whole text: a list's final line break belongs to it.
-    if (begin == 0 && toLastLineEnd)
-        return text_;
-    return text_.substr(begin, lineStart(to.line) + static_cast<std::size_t>(to.column) - begin);
+    return index_.Between(from, to);
 }
 
 int64_t PreviewView::firstVisibleLine() const { return topLine_; }
 
-void PreviewView::buildIndex()
-{
-    const std::size_t blocks = (text_.size() + kBlockBytes - 1) / kBlockBytes;
-    breaksBefore_ = std::vector<int64_t>(blocks + 1);
-    int64_t breaks = 0;
-    for (std::size_t k = 0; k < blocks; ++k) {
-        breaksBefore_[k] = breaks;
-        const std::size_t begin = k * kBlockBytes;
-        breaks += countLineFeeds(text_.data() + begin, std::min(kBlockBytes, text_.size() - begin));
-    }
-    breaksBefore_[blocks] = breaks;
-    lineCount_ = breaks + (!text_.empty() && text_.back() != '\n' ? 1 : 0);
-}
-
-std::size_t PreviewView::findBreak(int64_t n, std::size_t from, int64_t known) const
-{
-    // The last block that starts with no more than n breaks before it holds break n;
-    // start there when it is further on, so that no search crosses more than a block.
-    const auto block = static_cast<std::size_t>(
-        std::upper_bound(breaksBefore_.begin(), breaksBefore_.end(), n) - breaksBefore_.begin() - 1);
-    if (block * kBlockBytes > from) {
-        from = block * kBlockBytes;
-        known = breaksBefore_[block];
-    }
-    const char* data = text_.data();
-    const char* end = data + text_.size();
-    for (const char* p = data + from;; ++p, ++known) {
-        p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-        if (known == n)
-            return static_cast<std::size_t>(p - data);
-    }
-}
-
-std::size_t PreviewView::lineStart(int64_t index) const
-{
-    if (index <= 0)
-        return 0;
-    if (index >= lineCount_)
-        return text_.size();
-    return findBreak(index - 1, 0, 0) + 1;
-}
-
-PreviewView::LineSpan PreviewView::lineSpanFrom(int64_t index, std::size_t start) const
-{
-    if (index >= breaksBefore_.back())  // the last line, without a break
-        return {start, text_.size(), text_.size()};
-    const std::size_t brk = findBreak(index, start, index);
-    const std::size_t end = brk > start && text_[brk - 1] == '\r' ? brk - 1 : brk;
-    return {start, end, brk + 1};
-}
-
-PreviewView::LineSpan PreviewView::lineSpan(int64_t index) const { return lineSpanFrom(index, lineStart(index)); }
-
-int64_t PreviewView::lineLength(int64_t index) const
-{
-    if (index < 0 || index >= lineCount_)
-        return 0;
-    const LineSpan span = lineSpan(index);
-    return static_cast<int64_t>(span.end - span.start);
-}
-
-std::string_view PreviewView::clippedBytes(const LineSpan& span, std::size_t cap) const
-{
-    const std::size_t length = span.end - span.start;
-    std::size_t size = std::min(length, cap);
-    while (size < length && size > 0 && isContinuationByte(text_[span.start + size]))
-        --size;  // clip before a whole character
-    return text_.substr(span.start, size);
-}
-
 std::string_view PreviewView::visibleBytes(const LineSpan& span) const
 {
     const auto reach = static_cast<std::size_t>(leftX_) + static_cast<std::size_t>(viewport()->width());
-    return clippedBytes(span, std::max(kMinVisibleBytes, reach * kVisibleBytesPerPixel));
+    return index_.ClippedBytes(span, std::max(kMinVisibleBytes, reach * kVisibleBytesPerPixel));
 }
 
 qreal PreviewView::xOfColumn(int64_t line, int64_t column) const
 {
-    return LineLayout(visibleBytes(lineSpan(line)), font(), viewport()).xOf(column);
+    return LineLayout(visibleBytes(index_.LineSpan(line)), font(), viewport()).xOf(column);
 }
 
 int64_t PreviewView::columnAtX(int64_t line, qreal x) const
 {
-    return LineLayout(visibleBytes(lineSpan(line)), font(), viewport()).columnAt(x);
+    return LineLayout(visibleBytes(index_.LineSpan(line)), font(), viewport()).columnAt(x);
 }
 
 PreviewView::Position PreviewView::positionAt(const QPoint& point) const
 {
-    if (lineCount_ == 0)
+    if (index_.LineCount() == 0)
         return {};
     const int y = point.y() - kMarginTop;
     const int row = y >= 0 ? y / lineHeight_ : (y + 1) / lineHeight_ - 1;
-    const int64_t line = std::clamp<int64_t>(topLine_ + row, 0, lineCount_ - 1);
+    const int64_t line = std::clamp<int64_t>(topLine_ + row, 0, index_.LineCount() - 1);
     return {line, columnAtX(line, point.x() - kMarginLeft + leftX_)};
 }
 
@@ -335,7 +225,7 @@ void PreviewView::setCursorPosition(Position position, bool extend)
 
 void PreviewView::ensureCursorColumnVisible()
 {
-    if (lineCount_ == 0)
+    if (index_.LineCount() == 0)
         return;
     const qreal x = xOfColumn(cursor_.line, cursor_.column);
     widenContent(x);
@@ -351,9 +241,9 @@ void PreviewView::ensureCursorColumnVisible()
 
 void PreviewView::moveCursor(Motion motion, bool extend)
 {
-    if (lineCount_ == 0)
+    if (index_.LineCount() == 0)
         return;
-    const int64_t last = lineCount_ - 1;
+    const int64_t last = index_.LineCount() - 1;
     Position p = cursor_;
     const auto vertical = [&](int64_t delta) {
         if (!preferredX_)
@@ -367,28 +257,11 @@ void PreviewView::moveCursor(Motion motion, bool extend)
         preferredX_.reset();
     switch (motion) {
     case Motion::PreviousChar:
-        if (p.column > 0) {
-            const std::size_t start = lineStart(p.line);
-            do
-                --p.column;
-            while (p.column > 0 && isContinuationByte(text_[start + static_cast<std::size_t>(p.column)]));
-        } else if (p.line > 0) {
-            --p.line;
-            p.column = lineLength(p.line);
-        }
+        p = index_.CharacterBefore(p);
         break;
-    case Motion::NextChar: {
-        const LineSpan span = lineSpan(p.line);
-        const auto length = static_cast<int64_t>(span.end - span.start);
-        if (p.column < length) {
-            do
-                ++p.column;
-            while (p.column < length && isContinuationByte(text_[span.start + static_cast<std::size_t>(p.column)]));
-        } else if (p.line < last) {
-            p = {p.line + 1, 0};
-        }
+    case Motion::NextChar:
+        p = index_.CharacterAfter(p);
         break;
-    }
     case Motion::PreviousLine:
         vertical(-1);
         break;
@@ -407,13 +280,13 @@ void PreviewView::moveCursor(Motion motion, bool extend)
         p.column = 0;
         break;
     case Motion::EndOfLine:
-        p.column = lineLength(p.line);
+        p.column = index_.LineLength(p.line);
         break;
     case Motion::StartOfDocument:
         p = {};
         break;
     case Motion::EndOfDocument:
-        p = {last, lineLength(last)};
+        p = index_.End();
         break;
     }
     setCursorPosition(p, extend);
@@ -421,11 +294,11 @@ void PreviewView::moveCursor(Motion motion, bool extend)
 
 void PreviewView::selectAll()
 {
-    if (lineCount_ == 0)
+    if (index_.LineCount() == 0)
         return;
     preferredX_.reset();
     anchor_ = Position{};
-    cursor_ = Position{lineCount_ - 1, lineLength(lineCount_ - 1)};
+    cursor_ = index_.End();
     viewport()->update();
 }
 
@@ -439,7 +312,7 @@ void PreviewView::copy()
         // The Copy button's own path: the same formats and line ends. The whole text
         // shares the buffer; a part takes no more memory than its own bytes.
         ClipboardText text;
-        if (selected.size() == text_.size()) {
+        if (selected.size() == index_.Text().size()) {
             text.Take(buffer_);
         } else {
             text.Begin(selected.size());
@@ -454,7 +327,7 @@ void PreviewView::copy()
 
 int PreviewView::rowsPerPage() const { return std::max(1, (viewport()->height() - kMarginTop) / lineHeight_); }
 
-int64_t PreviewView::maxTopLine() const { return std::max<int64_t>(0, lineCount_ - rowsPerPage()); }
+int64_t PreviewView::maxTopLine() const { return std::max<int64_t>(0, index_.LineCount() - rowsPerPage()); }
 
 void PreviewView::setTopLine(int64_t line)
 {
@@ -528,9 +401,9 @@ void PreviewView::paintEvent(QPaintEvent*)
     const qreal breakWidth = fontMetrics().horizontalAdvance(u' ');
     const int rows = viewport()->height() / lineHeight_ + 2;  // and the partly visible ones
     LineSpan span;
-    for (int row = 0; row < rows && topLine_ + row < lineCount_; ++row) {
+    for (int row = 0; row < rows && topLine_ + row < index_.LineCount(); ++row) {
         const int64_t line = topLine_ + row;
-        span = row == 0 ? lineSpan(line) : lineSpanFrom(line, span.next);
+        span = row == 0 ? index_.LineSpan(line) : index_.LineSpanFrom(line, span.next);
         const LineLayout layout(visibleBytes(span), font(), viewport());
         if (layout.width() > contentWidth_)  // wider than any line seen so far: the bar grows after this paint
             QMetaObject::invokeMethod(this, [this, width = layout.width()] { widenContent(width); }, Qt::QueuedConnection);
@@ -622,14 +495,14 @@ void PreviewView::mouseReleaseEvent(QMouseEvent* event)
 
 void PreviewView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || lineCount_ == 0) {
+    if (event->button() != Qt::LeftButton || index_.LineCount() == 0) {
         QAbstractScrollArea::mouseDoubleClickEvent(event);
         return;
     }
     // Lines here are entries of a list, so a double click takes the whole entry.
     const int64_t line = positionAt(event->position().toPoint()).line;
     anchor_ = Position{line, 0};
-    setCursorPosition(Position{line, lineLength(line)}, true);
+    setCursorPosition(Position{line, index_.LineLength(line)}, true);
     selecting_ = false;
 }
 
@@ -640,7 +513,7 @@ void PreviewView::contextMenuEvent(QContextMenuEvent* event)
     menu->addAction(withShortcut("&Copy", QKeySequence::Copy), this, &PreviewView::copy)->setEnabled(hasSelection());
     menu->addSeparator();
     menu->addAction(withShortcut("Select All", QKeySequence::SelectAll), this, &PreviewView::selectAll)
-        ->setEnabled(lineCount_ > 0);
+        ->setEnabled(index_.LineCount() > 0);
     // What the window offers for the whole list comes after the view's own entries.
     if (!actions().isEmpty()) {
         menu->addSeparator();

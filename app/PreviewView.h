@@ -3,25 +3,23 @@
 #include <QAbstractScrollArea>
 #include <QByteArray>
 
-#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "LineIndex.h"
 
 // Read-only view of one UTF-8 text, fit for lists of a gigabyte and more: it keeps
-// the text once (sharing the buffer it is given), remembers only how many line breaks
-// precede every 16 KiB block, finds a line from the nearest block when it is needed
-// and lays out only the lines in view. Lines end at "\n" (a "\r" before it belongs to
-// the break); a last line without a break counts too. Selection without a caret by
-// mouse and keyboard; Ctrl+C puts the selected bytes on the clipboard the way the
-// Copy button puts a list there; the context menu offers Copy, Select All and then
-// the actions added to the view. A horizontal scroll bar appears when
-// the widest line known is wider than the view: the lines at both ends of the text
-// are measured when it is set (a generated list is widest at its ends), and any
-// wider line widens the range once it has been in view.
+// the text once (sharing the buffer it is given), finds its lines through a LineIndex
+// and lays out only the lines in view. Selection without a caret by mouse and
+// keyboard; Ctrl+C puts the selected bytes on the clipboard the way the Copy button
+// puts a list there; the context menu offers Copy, Select All and then the actions
+// added to the view. A horizontal scroll bar appears when the widest line known is
+// wider than the view: the lines at both ends of the text are measured when it is set
+// (a generated list is widest at its ends), and any wider line widens the range once
+// it has been in view.
 class PreviewView : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -59,33 +57,13 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    // A place in the text: a line and a byte offset into its contents.
-    struct Position {
-        int64_t line = 0;
-        int64_t column = 0;
-        auto operator<=>(const Position&) const = default;
-    };
-    // One line in the text: its contents are [start, end), the next line starts at next.
-    struct LineSpan {
-        std::size_t start = 0;
-        std::size_t end = 0;
-        std::size_t next = 0;
-    };
+    using Position = LineIndex::Position;
+    using LineSpan = LineIndex::Span;
     enum class Motion {
         PreviousChar, NextChar, PreviousLine, NextLine, PreviousPage, NextPage,
         StartOfLine, EndOfLine, StartOfDocument, EndOfDocument,
     };
 
-    void buildIndex();
-    // Where line break number `n` (from 0) is, searching from `from`, which has `known` breaks before it.
-    std::size_t findBreak(int64_t n, std::size_t from, int64_t known) const;
-    std::size_t lineStart(int64_t index) const;
-    LineSpan lineSpanFrom(int64_t index, std::size_t start) const;
-    LineSpan lineSpan(int64_t index) const;
-    int64_t lineLength(int64_t index) const;
-
-    // The first bytes of a line, at most `cap`, ending before a whole character.
-    std::string_view clippedBytes(const LineSpan& span, std::size_t cap) const;
     // The part of a line that can be in view: long lines are clipped.
     std::string_view visibleBytes(const LineSpan& span) const;
     qreal xOfColumn(int64_t line, int64_t column) const;
@@ -112,11 +90,9 @@ private:
     void ensureCursorColumnVisible();
 
     QByteArray buffer_;
-    // The bytes of buffer_, read only through this view so that a shared buffer is never detached.
-    std::string_view text_;
-    // breaksBefore_[k]: line breaks in the text before block k; the last entry counts them all.
-    std::vector<int64_t> breaksBefore_;
-    int64_t lineCount_ = 0;
+    // The lines of buffer_, whose bytes it reads through a view so that a shared buffer
+    // is never detached.
+    LineIndex index_;
 
     Position anchor_;
     Position cursor_;

@@ -39,6 +39,8 @@ options=(
   -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_opengl=OFF -DFEATURE_direct2d=OFF
   -DFEATURE_tabletevent=OFF
+  # Without OpenGL the windows plugin's choice of a GL library at run time does not build.
+  -DFEATURE_dynamicgl=OFF
 )
 # The recipe: a change of the Qt version, the options or the compilers' settings builds
 # a new Qt in a folder of its own.
@@ -101,13 +103,12 @@ fi
 build="$work/build"
 toolchain="$work/toolchain.cmake"
 printf '%s\n' "$toolchain_text" >"$toolchain"
-if [ ! -f "$build/build.ninja" ]; then
-  say "configuring"
-  cmake -G Ninja -S "$source_dir" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${options[@]}" >>"$log" 2>&1 ||
-    { say "configuring failed; see $log"; exit 1; }
-fi
+# Configured every time: quick, and a build that was stopped goes on where it was.
+say "configuring"
+cmake -G Ninja -S "$source_dir" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  -DCMAKE_INSTALL_PREFIX="$prefix" -DQT_HOST_PATH=/usr \
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${options[@]}" >>"$log" 2>&1 ||
+  { say "configuring failed; see $log"; exit 1; }
 
 # Ninja's step counter, every minute, instead of a thousand lines.
 ninja -C "$build" >>"$log" 2>&1 &

@@ -2,37 +2,32 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ListLayout.h"
 #include "NumberCursor.h"
-#include "SeriesGenerator.h"
+#include "SeriesContract.h"
 
-// Lines per value: one, or one per sub-address.
-inline int32_t LinesPerValue(const SERIES_SETTING& s) { return s.SubAdd_Enable ? s.SubAdd_Count : 1; }
-
-// The endings of the lines of one value: sub-address, suffix and the end of the
-// entry (the line end, or the join text between entries on one line) for each line.
-// Kept for the first lines only, so that absurd sub-address counts or delimiters
-// cost no memory.
+// The tails of the lines of one value (see ListLayout), kept for the first lines only,
+// so that absurd sub-address counts or delimiters cost no memory.
 class LineTails {
 public:
-    LineTails(const SERIES_SETTING& s, const NumberStyle& subIndex, std::string_view entryEnd);
+    explicit LineTails(const ListLayout& layout);
 
     int32_t Cached() const { return static_cast<int32_t>(offsets_.size() - 1); }
-    std::size_t CachedBytes() const { return text_.size(); }
     // Tail `index`; one that is not cached is written into `scratch`.
     std::string_view Get(int32_t index, std::string& scratch) const;
-    // Total bytes of the tails of one value, counted without formatting them.
-    uint64_t BytesPerValue() const;
 
 private:
     void AppendTail(std::string& out, int32_t index) const;
 
     const SERIES_SETTING& setting_;
-    NumberStyle subIndex_;
+    NumberStyle subIndexes_;
     std::string_view entryEnd_;
     std::string text_;
     std::vector<std::size_t> offsets_;
@@ -53,6 +48,8 @@ public:
     char* End() { return data_ + used_; }
     // Takes `size` bytes written at End(); they must fit.
     void Advance(std::size_t size) { used_ += size; }
+    // Bytes given to the sink so far.
+    uint64_t Sent() const { return sent_; }
 
     // Any size: what does not fit goes out in turns, a piece larger than the buffer straight.
     void Put(std::string_view piece);
@@ -67,6 +64,49 @@ private:
     char* data_;
     std::size_t capacity_;
     std::size_t used_ = 0;
+    uint64_t sent_ = 0;
+};
+
+// The digits of every line of a block written with one word store each: the word that
+// ends with a line's digits also covers `back` bytes before them, which are alike on
+// every line (the last bytes of the line before, or of the copy of the block before,
+// or the buffer's headroom) and already in place, so one word serves every line.
+struct WordStore {
+    static constexpr std::size_t kWord = sizeof(uint64_t);
+
+    std::size_t back;  // bytes of the word before the digits, at most kWord - 1
+    uint64_t around;   // those bytes in their places in the word, the digits' places 0
+    uint64_t digits;   // the digits' places in the word: its last bytes in memory
+
+    // The word for the digits that end at `digitsEnd`, which has kWord readable bytes before it.
+    uint64_t For(const char* digitsEnd) const
+    {
+        uint64_t word;
+        std::memcpy(&word, digitsEnd - kWord, kWord);
+        return (word & digits) | around;
+    }
+};
+
+// The lines of one value for numbers of one shape (NumberPieces::SameShape), laid out
+// once as text, and how the writer uses it.
+struct ValueBlock {
+    enum class Use {
+        None,    // nothing laid out: before the first value
+        Lines,   // the lines do not fit the buffer: each value's lines are written one by one
+        Copies,  // the buffer is filled with copies of `text`, and then only the digits change
+    };
+
+    Use use = Use::None;
+    NumberPieces shape;
+    std::string text;
+    std::vector<uint32_t> digitOffsets;  // where each line's digits start in `text`
+    std::optional<WordStore> wordStore;  // none: the digits are copied in pieces
+    // Bytes from the start of the buffer that hold copies of `text`: a later pass over
+    // the buffer finds the prefixes, sub-addresses, suffixes and line ends there.
+    std::size_t copiesInBuffer = 0;
+    // The cursor has changed only its digits since it was last written: its number
+    // still has `shape`, without comparing.
+    bool cursorInShape = false;
 };
 
 // Writes the lines of the values of a series. Consecutive values differ only in their
@@ -77,17 +117,16 @@ private:
 // fit the buffer is written line by line, its padding as a fill.
 class ListWriter {
 public:
-    ListWriter(const SERIES_SETTING& s, const SeriesFormat& format, SeriesSink sink);
-
-    const LineTails& Tails() const { return tails_; }
+    ListWriter(const ListLayout& layout, SeriesSink sink);
 
     // Announces the list's bytes to the sink and takes a buffer for them.
     void Begin(uint64_t totalBytes);
     // The lines of `count` values from the one `number` holds, stepping it after each.
     void Write(NumberCursor& number, int64_t count);
-    // The lines of the last value, which ends the list with the line end, also on one line.
+    // The lines of the last value, which ends the list with listEnd, also on one line.
     void WriteLast(const NumberPieces& number);
-    void Flush() { out_->Flush(); }
+    // The rest to the sink: the whole list has gone out, as many bytes as Begin announced.
+    void Flush();
 
 private:
     static constexpr std::size_t kBufferBytes = std::size_t{1} << 18;
@@ -97,37 +136,16 @@ private:
     void PutLines(Out& out, const NumberPieces& number, bool endsList);
     // Lays out the block for numbers of the shape of `number`, if its lines fit the buffer.
     void LayOut(const NumberPieces& number);
-    // Whether each line's digits can be written by one word store that ends with them.
-    void PrepareWordStores(std::size_t digitCount);
-    // Writes blocks of the values from the one `number` holds, stepping it after each,
-    // while only the digits change, at most `count` and as many as the buffer takes
-    // before it must go out. Returns how many.
+    // Writes copies of the block for the values from the one `number` holds, stepping it
+    // after each, while only the digits change, at most `count` and as many as the
+    // buffer takes before it must go out. Returns how many.
     int64_t PutBlocks(NumberCursor& number, int64_t count);
 
-    const SERIES_SETTING& setting_;
-    std::string_view entryEnd_;
-    std::string_view listEnd_;
+    const ListLayout& layout_;
     LineTails tails_;
-    int32_t lines_;
-    int32_t repeat_;
     SeriesSink sink_;
     std::unique_ptr<OutputBuffer> out_;
+    uint64_t announced_ = 0;
     std::string scratch_;
-
-    // The block of the current shape: its text, where the digits of each line start.
-    // Only the digits changed since the last value written: the block still fits.
-    bool onlyDigits_ = false;
-    bool laidOut_ = false;
-    bool blocks_ = false;
-    NumberPieces shape_;
-    std::string block_;
-    std::vector<uint32_t> digitOffsets_;
-    // Bytes from the start of the buffer that hold copies of the current block.
-    std::size_t blocksInBuffer_ = 0;
-    // Word stores: the bytes before the digits that every line's word covers, in place,
-    // and the digits' place in the word.
-    bool wordStores_ = false;
-    std::size_t wordBack_ = 0;
-    uint64_t wordAround_ = 0;
-    uint64_t wordDigits_ = 0;
+    ValueBlock block_;
 };

@@ -53,6 +53,7 @@ private:
     // that the writer's word-sized reads of the digits are served from that one store.
     static constexpr std::size_t kWord = sizeof(uint64_t);
     static constexpr int kLastShift = std::endian::native == std::endian::little ? 8 * (kWord - 1) : 0;
+    static_assert(NumberPieces::kMaxDigits >= kWord, "the last word lies within the text's buffer");
     char* LastWord() { return text_.buffer + NumberPieces::kMaxDigits - kWord; }
     void Increment()
     {

@@ -6,115 +6,24 @@
 #include <new>
 #include <optional>
 
+#include "ListLayout.h"
 #include "ListWriter.h"
 #include "NumberCursor.h"
 #include "NumberText.h"
-#include "SaturatingMath.h"
 #include "SeriesStretches.h"
-
-SeriesTooLarge::SeriesTooLarge(uint64_t bytes)
-    : std::length_error("series of " + std::to_string(bytes) + " bytes is too large"), bytes_(bytes)
-{
-}
 
 namespace {
 
-// Value k of the series, wrapping like 32-bit two's complement.
-int32_t ValueAt(const SERIES_SETTING& s, int64_t k)
-{
-    const uint32_t step = static_cast<uint32_t>(s.Increment) * static_cast<uint32_t>(k);
-    return static_cast<int32_t>(static_cast<uint32_t>(s.Start_No) + step);
-}
-
-// Entries written for one value: each of its lines as many times as it is repeated.
-int64_t EntriesPerValue(const SERIES_SETTING& s, const SeriesFormat& format)
-{
-    return int64_t{LinesPerValue(s)} * format.repeat;
-}
-
 // Values that quiet generation writes: it stops at the end of the first value
 // that takes the line count past the limit.
-int64_t ValuesToWrite(const SERIES_SETTING& s, const SeriesOptions& options)
+int64_t ValuesToWrite(const SERIES_SETTING& s, const ListLayout& layout, bool interactive)
 {
-    const int64_t entries = EntriesPerValue(s, options.format);
+    const int64_t entries = layout.EntriesPerValue();
     if (s.Count <= 0 || entries <= 0)
         return 0;
-    if (options.Interactive)
+    if (interactive)
         return s.Count;
     return std::min<int64_t>(s.Count, kQuietLineLimit / entries + 1);
-}
-
-// Terms of a + j*d, 0 <= j < n, that lie in [lo, hi]; the terms do not wrap.
-int64_t TermsInRange(int64_t a, int64_t d, int64_t n, int64_t lo, int64_t hi)
-{
-    if (d < 0)
-        return TermsInRange(-a, -d, n, -hi, -lo);
-    if (d == 0)
-        return lo <= a && a <= hi ? n : 0;
-    auto floorDiv = [](int64_t x, int64_t y) { return x / y - ((x % y != 0) && ((x < 0) != (y < 0))); };
-    const int64_t first = std::max<int64_t>(0, -floorDiv(a - lo, d));  // ceil((lo - a) / d)
-    const int64_t last = std::min<int64_t>(n - 1, floorDiv(hi - a, d));
-    return last >= first ? last - first + 1 : 0;
-}
-
-// Sum of the number text lengths of the `terms` values of a stretch. A text's length is
-// constant over bands of values, so this counts the terms in each band.
-uint64_t StretchNumberBytes(const Stretch& stretch, int32_t step, const NumberStyle& style)
-{
-    const int64_t base = style.base;
-    uint64_t bytes = 0;
-    auto band = [&](int64_t lo, int64_t hi) {
-        const int64_t terms = TermsInRange(stretch.first, step, stretch.terms, lo, hi);
-        if (terms > 0)
-            bytes = AddSat(bytes, MulSat(static_cast<uint64_t>(terms), NumberTextLength(style, static_cast<int32_t>(lo))));
-    };
-    for (int64_t lo = 0, hi = base - 1; lo <= std::numeric_limits<int32_t>::max(); lo = hi + 1, hi = hi * base + base - 1)
-        band(lo, std::min<int64_t>(hi, std::numeric_limits<int32_t>::max()));
-    if (base == 10) {
-        for (int64_t lo = 1, hi = 9; lo <= int64_t{1} << 31; lo = hi + 1, hi = hi * 10 + 9)
-            band(-std::min<int64_t>(hi, int64_t{1} << 31), -lo);
-    } else {
-        band(std::numeric_limits<int32_t>::min(), -1);  // the 32-bit pattern always has every digit
-    }
-    return bytes;
-}
-
-// Sum of the number text lengths of values 0 to n - 1: by bands over each stretch that
-// does not wrap, unless the stretches are so many that counting value by value is cheaper.
-uint64_t NumberBytes(const SERIES_SETTING& s, const NumberStyle& style, int64_t n)
-{
-    constexpr uint64_t kBandsPerStretch = 64;
-    if (style.base == 0)
-        return 0;
-    if (n <= 4096 || MulSat(StretchesAtMost(s.Increment, n), kBandsPerStretch) > static_cast<uint64_t>(n)) {
-        uint64_t bytes = 0;
-        for (int64_t k = 0; k < n; ++k)
-            bytes = AddSat(bytes, NumberTextLength(style, ValueAt(s, k)));
-        return bytes;
-    }
-    uint64_t bytes = 0;
-    ForEachStretch(s.Start_No, s.Increment, n, [&](const Stretch& stretch) {
-        bytes = AddSat(bytes, StretchNumberBytes(stretch, s.Increment, style));
-        return true;
-    });
-    return bytes;
-}
-
-// The bytes of the list; `values` is 0 when it has no entries.
-uint64_t TotalBytes(const SERIES_SETTING& s, const NumberStyle& numbers, const SeriesFormat& format, int64_t values,
-                    const LineTails& tails)
-{
-    if (values == 0)
-        return 0;
-    const uint64_t lines = static_cast<uint64_t>(LinesPerValue(s));
-    const uint64_t heads =
-        AddSat(MulSat(static_cast<uint64_t>(values), s.Prefix_Str.size()), NumberBytes(s, numbers, values));
-    const uint64_t once = AddSat(MulSat(heads, lines), MulSat(static_cast<uint64_t>(values), tails.BytesPerValue()));
-    const uint64_t total = MulSat(once, static_cast<uint64_t>(format.repeat));
-    // On one line the last entry ends with the line end instead of the join text.
-    if (!format.join || total == kSaturated)
-        return total;
-    return total - format.join->size() + format.lineEnd.size();
 }
 
 // Reports progress about every 20 ms.
@@ -226,15 +135,15 @@ SeriesOutcome GenerateSeries(SERIES_SETTING setting, const ScreenFacts& screen, 
     // stands, longer ones in full, which is what Copy gives after No. Changing the digit
     // count behind the user's back while they type would surprise more.
 
-    const int64_t values = ValuesToWrite(s, options);
-    const NumberStyle numbers = NumberStyleOf(s, format.binary, format.lowercase);
-    ListWriter writer(s, format, sink);
-    writer.Begin(TotalBytes(s, numbers, format, values, writer.Tails()));
+    const ListLayout layout(s, format);
+    const int64_t values = ValuesToWrite(s, layout, options.Interactive);
+    ListWriter writer(layout, sink);
+    writer.Begin(layout.ListBytes(values));
     if (values == 0)
         return SeriesWritten{};
 
-    ProgressReport progress(options.progress, values, EntriesPerValue(s, format));
-    NumberCursor number(numbers, s.Increment);
+    ProgressReport progress(options.progress, values, layout.EntriesPerValue());
+    NumberCursor number(layout.numbers, s.Increment);
     number.Set(s.Start_No);
     for (int64_t k = 0; k < values - 1;) {
         const int64_t batch = std::min(values - 1 - k, progress.ValuesPerCheck());

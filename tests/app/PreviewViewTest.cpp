@@ -72,50 +72,18 @@ protected:
     PreviewView view;
 };
 
-TEST_F(PreviewViewTest, SplitsLinesAtLineFeedsAndDropsTheCarriageReturnBeforeThem)
+// How a text splits into lines is the line index's, tested as tables in LineIndexTest.cpp.
+TEST_F(PreviewViewTest, GivesTheLinesOfItsTextWithoutTheirBreaks)
 {
-    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
-        {"", {}},
-        {"a\r\n", {"a"}},
-        {"a\r\nb", {"a", "b"}},
-        {"a\r\n\r\n", {"a", ""}},
-        {"\r\n", {""}},
-        {"a\rb\r\n", {"a\rb"}},    // a lone CR is a character
-        {"a\r", {"a\r"}},          // also at the very end
-        {"a\r\r\nb", {"a\r", "b"}},
-        {"a\nb\n", {"a", "b"}},    // bare line feeds break lines too
-        {"\n\nx", {"", "", "x"}},
-    };
-    for (const auto& [text, lines] : cases) {
-        SCOPED_TRACE(testing::PrintToString(text));
-        view.setContents(Bytes(text));
-        ASSERT_EQ(view.lineCount(), static_cast<int64_t>(lines.size()));
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            EXPECT_EQ(view.line(static_cast<int64_t>(i)), lines[i]) << "line " << i;
-        EXPECT_EQ(view.line(-1), "");
-        EXPECT_EQ(view.line(view.lineCount()), "");
-        EXPECT_EQ(view.contents(), Bytes(text));
-    }
-}
-
-TEST_F(PreviewViewTest, FindsEveryLineOfATextWithLongLinesAndRunsOfEmptyOnes)
-{
-    // Lines much longer and much shorter than the index's blocks, with both kinds of break.
-    std::vector<std::string> lines;
-    for (int i = 0; i < 20000; ++i)
-        lines.push_back(i % 1000 == 7 ? std::string(40000 + i, 'x') : std::to_string(i));
-    lines.insert(lines.begin() + 5000, 30000, std::string());
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        text += lines[i] + (i % 3 == 0 ? "\n" : "\r\n");
-    text += "tail";
-    lines.push_back("tail");
-
+    const std::string text = "a\r\n\nb\rc\r\nlast";
     view.setContents(Bytes(text));
-
-    ASSERT_EQ(view.lineCount(), static_cast<int64_t>(lines.size()));
+    ASSERT_EQ(view.lineCount(), 4);
+    const std::vector<std::string> lines = {"a", "", "b\rc", "last"};
     for (std::size_t i = 0; i < lines.size(); ++i)
-        ASSERT_EQ(view.line(static_cast<int64_t>(i)), lines[i]) << "line " << i;
+        EXPECT_EQ(view.line(static_cast<int64_t>(i)), lines[i]) << "line " << i;
+    EXPECT_EQ(view.line(-1), "");
+    EXPECT_EQ(view.line(view.lineCount()), "");
+    EXPECT_EQ(view.contents(), Bytes(text));
 }
 
 TEST_F(PreviewViewTest, SharesTheBufferItIsGivenAndNeverCopiesIt)
