@@ -85,7 +85,9 @@ while(queue)
     if(found)
       lay_out("${found}" "")
       list(APPEND queue "${found}")
-    elseif(SYSTEM_DLLS_DIR AND NOT EXISTS "${SYSTEM_DLLS_DIR}/${key}")
+    # api-ms-... and ext-ms-... are API sets: names that Windows' loader (and wine's)
+    # maps onto its own DLLs, which no file has.
+    elseif(SYSTEM_DLLS_DIR AND NOT EXISTS "${SYSTEM_DLLS_DIR}/${key}" AND NOT key MATCHES "^(api|ext)-ms-")
       message(FATAL_ERROR "deploy-windows: ${binary} imports ${dll}, which is neither in ${SEARCH_DIRS} "
         "nor a DLL of Windows")
     endif()

@@ -52,8 +52,10 @@ while IFS= read -r -d '' dll; do
   [ -n "${imported[$key]:-}" ] || fail "$(basename "$dll") is imported by nothing in the folder"
 done < <(find "$folder" -maxdepth 1 -iname '*.dll' -print0)
 system_dlls=/usr/lib/x86_64-linux-gnu/wine/x86_64-windows
+# API sets (api-ms-..., ext-ms-...) are names the loader maps onto Windows' own DLLs.
 for dll in "${!imported[@]}"; do
   [ -n "${shipped[$dll]:-}" ] || [ ! -d "$system_dlls" ] || [ -f "$system_dlls/$dll" ] ||
+    [[ $dll == api-ms-* || $dll == ext-ms-* ]] ||
     fail "$dll is imported, but neither in the folder nor one of Windows' own"
 done
 ((!failed)) || exit 1
