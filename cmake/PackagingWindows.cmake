@@ -67,5 +67,8 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME kuiretto.exe)
 set(CPACK_NSIS_URL_INFO_ABOUT ${PROJECT_HOMEPAGE_URL})
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+# A 64-bit installer for the 64-bit program: Unicode, and it runs where only 64-bit
+# programs can (wine without its 32-bit half, as here).
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 
 include(CPack)

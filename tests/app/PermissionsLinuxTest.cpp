@@ -1,7 +1,8 @@
-// Where setting.dat is kept and how the window saves it as POSIX permission bits and
-// owners have it: a read-only file is used where it is, an unwritable program folder
-// without one is left for the configuration folder, and so is another user's. Linux
-// only (tests/CMakeLists.txt): Windows has no such bits on folders, nor owners to give.
+// Where setting.dat is kept and how the window saves it as POSIX permission bits,
+// owners and links have it: a read-only file is used where it is, an unwritable program
+// folder without one is left for the configuration folder, and so is another user's; a
+// link named like the file is the file. Linux only (tests/CMakeLists.txt): Windows has
+// no such bits on folders, nor owners to give, and links need a right users lack.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -48,6 +49,17 @@ TEST(SettingsLocationLinuxTest, AReadOnlyFileIsUsedWhereItIsAndOnlyAnUnwritableF
     EXPECT_EQ(SettingsFilePath(folders), writable("config") + "setting.dat");
     fs::permissions(PathFromUtf8(folder.File("config")), fs::perms::owner_all);
     fs::permissions(program, fs::perms::owner_all);
+}
+
+// Named like the file, even a link to nothing is taken for it, as a folder is.
+TEST(SettingsLocationLinuxTest, ADanglingLinkNamedLikeTheFileInTheProgramFolderIsUsed)
+{
+    TempFolder folder;
+    fs::create_directory(PathFromUtf8(folder.File("program")));
+    fs::create_symlink("nowhere", PathFromUtf8(folder.File("program/setting.dat")));
+    const std::string program = folder.File("program") + "/";
+    EXPECT_EQ(SettingsFilePath({program, folder.File("config") + "/"}), program + "setting.dat");
+    EXPECT_FALSE(fs::exists(PathFromUtf8(folder.File("config"))));
 }
 
 // A folder given to another user keeps the settings of each user apart.

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 
 #include "FileBytes.h"
 #include "SettingsLocation.h"
@@ -72,23 +71,14 @@ TEST_F(SettingsLocationTest, AnInstalledProgramKeepsItsSettingsInTheUsersFolderO
 }
 
 // Whatever stands there is the user's: it is read there, and what fails there says so.
-TEST_F(SettingsLocationTest, AnythingNamedLikeTheFileInTheProgramFolderIsUsed)
+TEST_F(SettingsLocationTest, AFolderNamedLikeTheFileInTheProgramFolderIsUsed)
 {
-    const std::pair<const char*, std::function<void(const fs::path&)>> entries[] = {
-        {"folder", [](const fs::path& file) { fs::create_directories(file); }},
-        {"dangling link", [](const fs::path& file) { fs::create_symlink("nowhere", file); }},
-    };
-    for (const auto& [name, make] : entries) {
-        SCOPED_TRACE(name);
-        fs::remove_all(PathFromUtf8(folder.File("program")));
-        fs::create_directory(PathFromUtf8(folder.File("program")));
-        make(PathFromUtf8(folder.File("program/setting.dat")));
-        EXPECT_EQ(SettingsFilePath({Writable("program"), Writable("config")}), Writable("program") + "setting.dat");
-        EXPECT_FALSE(fs::exists(PathFromUtf8(folder.File("config"))));
-    }
+    fs::create_directories(PathFromUtf8(folder.File("program/setting.dat")));
+    EXPECT_EQ(SettingsFilePath({Writable("program"), Writable("config")}), Writable("program") + "setting.dat");
+    EXPECT_FALSE(fs::exists(PathFromUtf8(folder.File("config"))));
 }
 
-// A read-only file, an unwritable folder and another user's folder are Linux's:
+// A read-only file, an unwritable folder, another user's folder and a link are Linux's:
 // PermissionsLinuxTest.cpp.
 
 }  // namespace
