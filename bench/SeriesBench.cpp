@@ -1,14 +1,17 @@
 // The generator's figures: the largest list beside a write of as many bytes into
-// fresh memory in the same run, and the quiet preview that follows every key press.
+// fresh memory in the same run, the quiet preview that follows every key press, and a
+// list written through a template beside the same list without one.
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 
 #include "LargestList.h"
+#include "LineTemplate.h"
 #include "SeriesGenerator.h"
 
 namespace {
@@ -76,6 +79,57 @@ void BM_QuietPreviewCount99999(benchmark::State& state)
     }
 }
 BENCHMARK(BM_QuietPreviewCount99999)->Arg(0)->Arg(999)->Unit(benchmark::kMicrosecond);
+
+// Takes the list and keeps nothing: the generation alone is measured.
+class CountingSink {
+public:
+    void Begin(uint64_t) {}
+    void Append(const char*, std::size_t size) { bytes += size; }
+    uint64_t bytes = 0;
+};
+
+// Seconds and bytes of 10 million lines D0 to D9999999, through `lineTemplate` if any.
+std::pair<double, uint64_t> TenMillionLines(const char* lineTemplate)
+{
+    SERIES_SETTING setting = LargestSetting();
+    setting.Count = 10000000;
+    setting.SubAdd_Enable = false;
+    setting.Padding = IndexOf(Padding::None);
+    SeriesOptions options;
+    if (lineTemplate)
+        options.format.lineTemplate = ParseLineTemplate(lineTemplate);
+    CountingSink sink;
+    const Clock::time_point start = Clock::now();
+    GenerateSeries(setting, FilledScreen(setting), options, sink);
+    const double seconds = Seconds(Clock::now() - start);
+    benchmark::DoNotOptimize(sink.bytes);
+    return {seconds, sink.bytes};
+}
+
+// A list written through a template beside the same list without one, in the same run.
+void BM_TemplateListVsPlainList(benchmark::State& state)
+{
+    double plainSeconds = 0;
+    double templateSeconds = 0;
+    uint64_t plainBytes = 0;
+    uint64_t templateBytes = 0;
+    for (auto _ : state) {
+        const auto plain = TenMillionLines(nullptr);
+        const auto tagged = TenMillionLines("Tag{n:06}\\t{entry}\\t{value:08X}");
+        plainSeconds += plain.first;
+        templateSeconds += tagged.first;
+        plainBytes = plain.second;
+        templateBytes = tagged.second;
+        state.SetIterationTime(tagged.first);
+    }
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["plain_Mlines/s"] = 10 * runs / plainSeconds;
+    state.counters["template_Mlines/s"] = 10 * runs / templateSeconds;
+    state.counters["plain_MB/s"] = static_cast<double>(plainBytes) * runs / plainSeconds / 1e6;
+    state.counters["template_MB/s"] = static_cast<double>(templateBytes) * runs / templateSeconds / 1e6;
+    state.counters["ratio"] = plainSeconds / templateSeconds;
+}
+BENCHMARK(BM_TemplateListVsPlainList)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

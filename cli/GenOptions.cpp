@@ -94,6 +94,28 @@ const CLI::Validator kUtf8Text(
 const CLI::Validator kValueText(
     [](std::string& text) { return text.empty() ? std::string("the value is empty") : std::string(); }, "");
 
+// A text option read when it is given (a template, a header): what cannot be read is a
+// refused command line naming the option, not a setting refused later.
+template <class Read>
+CLI::Option* AddReadTextOption(CLI::App& app, const std::string& name, std::optional<std::string>& given, Read read,
+                               const std::string& description)
+{
+    return app
+        .add_option_function<std::string>(
+            name,
+            [&given, name, read](const std::string& text) {
+                given = text;
+                try {
+                    read(text);
+                } catch (const TemplateError& e) {
+                    throw CLI::ValidationError(name, e.what());
+                }
+            },
+            description)
+        ->check(kUtf8Text)
+        ->type_name("TEXT");
+}
+
 std::string ExitStatusSection()
 {
     const auto line = [](int status, const char* meaning) {
@@ -125,7 +147,8 @@ void AddGenOptions(CLI::App& app, GenOptions& options)
         ->default_str("10");
     app.add_option("--start", options.start,
                    "First value, in the radix (decimal strictly; binary, octal and hexadecimal "
-                   "skip other characters); empty or absent: not entered")
+                   "skip other characters); empty or absent: not entered, while one that reads -1 is "
+                   "a start like any other")
         ->check(kUtf8Text);
     auto* count = AddDecimalOption(app, "--count", options.count, "Number of values")->default_str("10");
     app.add_option("--end", options.end,
@@ -152,16 +175,20 @@ void AddGenOptions(CLI::App& app, GenOptions& options)
                      "Width numbers are padded to; without it, --pad space or zero pads to the "
                      "width of the longest number, unless --settings or --slots give a width");
     AddDecimalOption(app, "--sub", options.subCount,
-                     "Expand every value into N sub-address lines (sub-indexes 0 to N-1)");
+                     "Expand every value into N sub-address lines (sub-indexes 0 to N-1, or from --sub-start)");
     app.add_option("--sub-delim", options.subDelimiter, "Text between number and sub-index")
         ->check(kUtf8Text)
         ->default_str(".");
-    app.add_flag("--sub-pad", options.subPadding,
-                 "Zero-fill sub-indexes to the width of the largest one");
+    app.add_flag("--sub-pad", options.subPadding, "Zero-fill sub-indexes to the width of the largest one written");
+    AddDecimalOption(app, "--sub-start", options.subStart,
+                     "First sub-index: the sub-indexes run from N to N + --sub - 1 (bits 8 to 15 of a "
+                     "word: --sub 8 --sub-start 8)",
+                     0, kInt32Max)
+        ->default_str("0");
     app.add_option("--sub-radix", options.subRadix,
                    "Radix of the sub-indexes; with --sub-pad the width counts digits of this radix")
-        ->check(CLI::IsMember(std::vector<std::string>{"10", "16"}).description(""))
-        ->type_name("10|16")
+        ->check(CLI::IsMember(std::vector<std::string>{"8", "10", "16"}).description(""))
+        ->type_name("8|10|16")
         ->default_str("10");
     app.add_flag("--lower", options.lowercase, "Hexadecimal digits, the sub-indexes' too, in lower case (a-f)");
     AddDecimalOption(app, "--repeat", options.repeat,
@@ -176,9 +203,26 @@ void AddGenOptions(CLI::App& app, GenOptions& options)
         ->default_str("crlf");
     app.add_option("--join", options.join,
                    "Write the entries (every line, each sub-address line too) on one line, separated by "
-                   "TEXT, and end that line once")
+                   "TEXT, and end that line once; with --columns, N entries on each line")
         ->check(kUtf8Text)
         ->type_name("TEXT");
+    AddDecimalOption(app, "--columns", options.columns,
+                     "Write N entries on each line, separated by the --join text (a tab without "
+                     "--join); the last line holds what is left",
+                     1, kInt32Max);
+    AddReadTextOption(
+        app, "--template", options.templateText,
+        [&options](const std::string& text) { options.lineTemplate = ParseLineTemplate(text); },
+        "Write every entry through TEXT, its fields in braces: {entry} as the list writes it, "
+        "{number}, {sub} (the sub-index), {value}, {n} and {i} (the entry's place from 1 and "
+        "from 0); the last three take a format after a colon, [0][width][type] with type d x X o "
+        "b (a negative value as its 32-bit pattern but in d) or A a (letters: 1 is A, 27 is AA); "
+        "{{ and }} are braces, \\t a tab, \\\\ a backslash. Example: 'Tag{n:03}\\t{entry}'");
+    AddReadTextOption(
+        app, "--header", options.headerText,
+        [&options](const std::string& text) { options.header = ReadEscapes(text); },
+        "Write TEXT as a line before the list, when the list has lines; \\t and \\\\ as in "
+        "--template");
     app.add_flag("--fix-width", options.fixWidth,
                  "When a number is longer than the digit count, widen the digit count to the "
                  "longest number (default: write longer numbers in full; a preview never widens)");

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "LineTemplate.h"
+
 namespace CLI {
 class App;
 }
@@ -24,11 +26,17 @@ struct GenOptions {
     std::optional<int32_t> subCount;          // present: sub-addresses on
     std::optional<std::string> subDelimiter;  // default "."
     bool subPadding = false;
-    int subRadix = 10;                        // 10 or 16
+    int subRadix = 10;                        // 8, 10 or 16
+    int32_t subStart = 0;                     // the first sub-index
     int32_t repeat = 1;                       // every line this many times in a row
     bool lowercase = false;                   // hexadecimal digits a to f
     bool lfLineEnds = false;                  // LF instead of CR LF
     std::optional<std::string> join;          // the entries on one line, separated by this
+    std::optional<int32_t> columns;           // entries on each line, separated by the join text
+    std::optional<std::string> templateText;  // as given, and read into lineTemplate
+    std::optional<LineTemplate> lineTemplate;
+    std::optional<std::string> headerText;    // as given
+    std::optional<std::string> header;        // headerText with its escapes read
     bool fixWidth = false;                    // answer Yes to the width question
     bool preview = false;                     // quiet mode
     bool cp932 = false;                       // output in code page 932 instead of UTF-8

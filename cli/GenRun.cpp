@@ -46,9 +46,11 @@ int Generate(const GenOptions& options, std::ostream& err)
 {
     ErrorStreamSink messages(err);
     const SeriesFormat format = FormatFromOptions(options);
-    SERIES_SETTING setting = SettingFromOptions(options, BaseSetting(options, messages), format);
+    SERIES_SETTING base = BaseSetting(options, messages);
+    const bool startEntered = StartEntered(options, base);
+    SERIES_SETTING setting = SettingFromOptions(options, std::move(base), format);
     // Checked interactively even for a preview, to have the check's message to print.
-    if (const std::optional<CheckFailure> failure = CheckSetting(setting, FilledScreen(setting), true))
+    if (const std::optional<CheckFailure> failure = CheckSetting(setting, FilledScreen(setting, startEntered), true))
         return Refuse(*failure, err);
 
     // Opened once the list is written, so a refused setting leaves an existing file alone.
@@ -57,11 +59,11 @@ int Generate(const GenOptions& options, std::ostream& err)
     generation.Interactive = !options.preview;
     generation.width = options.fixWidth ? WidthAnswer::Ask : WidthAnswer::KeepAsIs;
     generation.format = format;
-    SeriesOutcome outcome = GenerateSeries(setting, FilledScreen(setting), generation, output);
+    SeriesOutcome outcome = GenerateSeries(setting, FilledScreen(setting, startEntered), generation, output);
     // --fix-width: the digit count becomes the longest number's width, checked and generated anew.
     while (const auto* width = std::get_if<WidthTooSmall>(&outcome)) {
         setting.Digits = width->longest;
-        outcome = GenerateSeries(setting, FilledScreen(setting), generation, output);
+        outcome = GenerateSeries(setting, FilledScreen(setting, startEntered), generation, output);
     }
     if (const auto* failure = std::get_if<CheckFailure>(&outcome))
         return Refuse(*failure, err);

@@ -78,20 +78,44 @@ SeriesFormat FormatFromOptions(const GenOptions& options)
     format.binary = options.radix == kBinary;
     format.lowercase = options.lowercase;
     format.subIndexBase = static_cast<uint32_t>(options.subRadix);
+    format.subStart = options.subStart;
     format.repeat = options.repeat;
     format.lineEnd = options.lfLineEnds ? "\n" : "\r\n";
     format.join = options.join;
-    if (options.cp932 && format.join) {
-        std::string encoded;
-        if (!Utf8ToCp932(*format.join, encoded))
-            throw UnencodableText("--join", *format.join);
-        format.join = std::move(encoded);
+    if (options.columns) {
+        format.columns = *options.columns;
+        format.join = options.join.value_or("\t");
     }
+    format.lineTemplate = options.lineTemplate;
+    format.header = options.header;
+    if (!options.cp932)
+        return format;
+    // The texts are written as they are held: in code page 932 from here on.
+    const auto encode = [](std::string& text, const char* option, const std::string& given) {
+        std::string encoded;
+        if (!Utf8ToCp932(text, encoded))
+            throw UnencodableText(option, given);
+        text = std::move(encoded);
+    };
+    if (format.join)
+        encode(*format.join, "--join", *format.join);
+    if (format.lineTemplate) {
+        for (LineTemplate::Piece& piece : format.lineTemplate->pieces)
+            encode(piece.text, "--template", options.templateText.value_or(""));
+    }
+    if (format.header)
+        encode(*format.header, "--header", options.headerText.value_or(""));
     return format;
+}
+
+bool StartEntered(const GenOptions& options, const SERIES_SETTING& base)
+{
+    return options.start ? !options.start->empty() : base.Start_No != -1;
 }
 
 SERIES_SETTING SettingFromOptions(const GenOptions& options, SERIES_SETTING base, const SeriesFormat& format)
 {
+    const bool startEntered = StartEntered(options, base);
     SERIES_SETTING setting = std::move(base);
     if (options.radix && !format.binary)
         setting.Radix = RadixIndex(*options.radix);
@@ -101,7 +125,7 @@ SERIES_SETTING SettingFromOptions(const GenOptions& options, SERIES_SETTING base
     setting.Count = options.count.value_or(setting.Count);
     setting.Increment = options.step.value_or(setting.Increment);
     // Without a start number there is nothing to count from: the check names the start.
-    if (options.end && setting.Start_No != -1)
+    if (options.end && startEntered)
         setting.Count = CountToEnd(setting.Start_No, ReadValueText("--end", *options.end, valueBase, 0),
                                    setting.Increment);
     setting.Prefix_Str = options.prefix.value_or(setting.Prefix_Str);
@@ -118,6 +142,11 @@ SERIES_SETTING SettingFromOptions(const GenOptions& options, SERIES_SETTING base
     }
     setting.SubAdd_Padding = setting.SubAdd_Padding || options.subPadding;
     setting.SubAdd_Delimiter = options.subDelimiter.value_or(setting.SubAdd_Delimiter);
+    const int64_t largestSubIndex = int64_t{format.subStart} + setting.SubAdd_Count - 1;
+    if (setting.SubAdd_Enable && largestSubIndex > std::numeric_limits<int32_t>::max())
+        throw RefusedOptions("--sub-start " + IntToStr(format.subStart) + " with --sub " +
+                             IntToStr(setting.SubAdd_Count) + " gives sub-indexes up to " + IntToStr(largestSubIndex) +
+                             "; the largest is 2147483647");
     if (options.cp932) {
         if (const std::optional<ListText> failed = EncodeListTextsCp932(setting))
             throw UnencodableText(OptionOf(*failed), ListTextOf(setting, *failed));

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Builds the generator's benchmarks and kuiretto-gen, then prints the figures: the
-# largest list beside a fresh-memory write and the quiet preview (Google Benchmark);
+# largest list beside a fresh-memory write, the quiet preview and a template list beside
+# the plain one (Google Benchmark);
 # kuiretto-gen against plain `seq` and `seq -f` on 10 million lines, and the largest
 # list against `cat` of a file of the same bytes in /dev/shm, all to /dev/null, whole
-# process, each as a ratio beside its goal; and the work that must not grow with a
-# value: the quiet preview of a series that wraps past the 32-bit range, and numbers
-# padded to hundreds of millions of digits with the process's peak memory.
+# process, each as a ratio beside its goal; a list of 10 million lines written through
+# a template beside the same list without one, with the peak memory of template lists
+# of 1, 10 and 100 million lines; and the work that must not grow with a value: the
+# quiet preview of a series that wraps past the 32-bit range, and numbers padded to
+# hundreds of millions of digits with the process's peak memory.
 # Every time is the best of $runs runs, which is the figure least disturbed by other
 # work on the machine.
 # Usage: scripts/bench-series.sh [build-dir]
@@ -17,7 +20,8 @@ runs=5
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKUIRETTO_BENCH=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target kuiretto_series_bench kuiretto-gen >/dev/null
 
-echo "== Generator (goals: ratio >= 0.8; quiet preview < 5 ms = 5000 us)"
+echo "== Generator (goals: ratio >= 0.8 beside fresh memory, >= 0.5 of a template list beside the plain one;"
+echo "   quiet preview < 5 ms = 5000 us)"
 "$build/bench/kuiretto_series_bench" --benchmark_counters_tabular=true
 
 gen="$build/cli/kuiretto-gen"
@@ -77,6 +81,22 @@ compare "plain seq, 10,000,000 lines" "$gen $plain" "seq 0 9999999" faster ">= 2
 compare "seq -f 'D%05g', 10,000,000 lines" "$gen $prefixed" "seq -f 'D%05g' 0 9999999" faster ">= 5"
 compare "cat of the largest list ($(($(stat -c %s "$shm") / 1000000)) MB in /dev/shm)" \
   "$gen $largest" "cat $shm" share "<= 0.5"
+
+echo
+echo "== A template list beside the same list without one, to /dev/null, whole process"
+tagged() { echo "--start 0 --count $1 --prefix D --template 'Tag{n:06}\t{entry}\t{value:08X}'"; }
+untagged="--start 0 --count 10000000 --prefix D"
+a=$(best_seconds "$gen $untagged > /dev/null")
+b=$(best_seconds "$gen $(tagged 10000000) > /dev/null")
+awk -v a="$a" -v b="$b" -v pa="$("$gen" $untagged | wc -c)" -v pb="$(bash -c "$gen $(tagged 10000000)" | wc -c)" 'BEGIN {
+  printf "   10,000,000 lines without a template (%s): %8.1f ms, %5.1f M lines/s, %6.0f MB/s\n", ARGV[1], a * 1000, 10 / a, pa / a / 1e6
+  printf "   10,000,000 lines through the template (%s): %8.1f ms, %5.1f M lines/s, %6.0f MB/s\n", ARGV[2], b * 1000, 10 / b, pb / b / 1e6
+  printf "   the template list at %.2f of the speed in lines (goal >= 0.5), %.2f in bytes\n", a / b, (pb / b) / (pa / a) }' \
+  "$untagged" "$(tagged 10000000)"
+for count in 1000000 10000000 100000000; do
+  awk -v c="$count" -v m="$(peak_mb "$gen $(tagged $count) > /dev/null")" \
+    'BEGIN { printf "   peak memory of %d template lines: %s MB (goal: the same whatever the count)\n", c, m }'
+done
 
 echo
 echo "== Work bounded by the output, not by a value"

@@ -28,27 +28,39 @@ int64_t TermsInRange(int64_t a, int64_t d, int64_t n, int64_t lo, int64_t hi)
     return last >= first ? last - first + 1 : 0;
 }
 
-// Sum of the number text lengths of the `terms` values of a stretch. A text's length is
-// constant over bands of values, so this counts the terms in each band.
-uint64_t StretchNumberBytes(const Stretch& stretch, int32_t step, const NumberStyle& style)
+// Calls `band(lo, hi)` for the ranges of 32-bit values over which the length of a text
+// in `style` stays the same, all of them together covering every value.
+template <class Band>
+void ForEachLengthBand(const NumberStyle& style, Band band)
 {
+    constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
     const int64_t base = style.base;
-    uint64_t bytes = 0;
-    auto band = [&](int64_t lo, int64_t hi) {
-        const int64_t terms = TermsInRange(stretch.first, step, stretch.terms, lo, hi);
-        if (terms > 0)
-            bytes =
-                AddSat(bytes, MulSat(static_cast<uint64_t>(terms), NumberTextLength(style, static_cast<int32_t>(lo))));
-    };
-    for (int64_t lo = 0, hi = base - 1; lo <= std::numeric_limits<int32_t>::max();
-         lo = hi + 1, hi = hi * base + base - 1)
-        band(lo, std::min<int64_t>(hi, std::numeric_limits<int32_t>::max()));
+    // The values of one, two, ... digits: letters begin at 1, for 0 has none.
+    const bool letters = style.base == kLetterBase;
+    if (letters)
+        band(0, 0);
+    for (int64_t lo = letters ? 1 : 0, hi = base - (letters ? 0 : 1); lo <= kMax;
+         lo = hi + 1, hi = hi * base + base - (letters ? 0 : 1))
+        band(lo, std::min(hi, kMax));
     if (base == 10) {
         for (int64_t lo = 1, hi = 9; lo <= int64_t{1} << 31; lo = hi + 1, hi = hi * 10 + 9)
             band(-std::min<int64_t>(hi, int64_t{1} << 31), -lo);
     } else {
         band(std::numeric_limits<int32_t>::min(), -1);  // the 32-bit pattern always has every digit
     }
+}
+
+// Sum of the number text lengths of the `terms` values of a stretch. A text's length is
+// constant over bands of values, so this counts the terms in each band.
+uint64_t StretchNumberBytes(const Stretch& stretch, int32_t step, const NumberStyle& style)
+{
+    uint64_t bytes = 0;
+    ForEachLengthBand(style, [&](int64_t lo, int64_t hi) {
+        const int64_t terms = TermsInRange(stretch.first, step, stretch.terms, lo, hi);
+        if (terms > 0)
+            bytes =
+                AddSat(bytes, MulSat(static_cast<uint64_t>(terms), NumberTextLength(style, static_cast<int32_t>(lo))));
+    });
     return bytes;
 }
 
@@ -73,18 +85,57 @@ uint64_t NumberBytes(const SERIES_SETTING& s, const NumberStyle& style, int64_t 
     return bytes;
 }
 
-// Digits written for the sub-indexes 0 to count - 1 in `base`.
-uint64_t SubIndexDigits(int32_t count, bool padded, uint32_t base)
+// Sum of the text lengths of the counts from `first`, `terms` of them, by bands of
+// counts of one length.
+uint64_t CountBytes(const NumberStyle& style, uint64_t first, uint64_t terms)
+{
+    if (terms == 0)
+        return 0;
+    const uint64_t last = terms - 1 > kSaturated - first ? kSaturated : first + terms - 1;
+    const uint64_t base = style.base;
+    const bool letters = style.base == kLetterBase;
+    uint64_t bytes = 0;
+    auto band = [&](uint64_t lo, uint64_t hi) {
+        const uint64_t from = std::max(lo, first);
+        const uint64_t to = std::min(hi, last);
+        if (from <= to)
+            bytes = AddSat(bytes, MulSat(to - from + 1, CountTextLength(style, lo)));
+    };
+    if (letters)
+        band(0, 0);
+    for (uint64_t lo = letters ? 1 : 0, hi = base - (letters ? 0 : 1); lo <= last;) {
+        band(lo, hi);
+        if (hi == kSaturated)
+            break;
+        lo = hi + 1;
+        hi = AddSat(MulSat(hi, base), base - (letters ? 0 : 1));
+    }
+    return bytes;
+}
+
+// Digits written for the sub-indexes `first` to first + count - 1 in `base`.
+uint64_t SubIndexDigits(int32_t count, bool padded, uint32_t base, int32_t first)
 {
     const uint64_t n = static_cast<uint64_t>(count);
     if (padded)  // every index is as wide as the largest one, and at least one digit
-        return n * static_cast<uint64_t>(std::max(SubAddressWidth(count, base), 1));
+        return n * static_cast<uint64_t>(std::max(SubAddressWidth(int64_t{first} + count, base), 1));
+    const uint64_t past = static_cast<uint64_t>(first) + n;
     uint64_t total = 0;
     // Indexes from `low` to `high` have `digits` digits.
-    for (uint64_t digits = 1, low = 0, high = base - 1; low < n;
-         ++digits, low = high + 1, high = high * base + base - 1)
-        total += (std::min(high, n - 1) - low + 1) * digits;
+    for (uint64_t digits = 1, low = 0, high = base - 1; low < past;
+         ++digits, low = high + 1, high = high * base + base - 1) {
+        const uint64_t from = std::max<uint64_t>(low, static_cast<uint64_t>(first));
+        const uint64_t to = std::min(high, past - 1);
+        if (from <= to)
+            total += (to - from + 1) * digits;
+    }
     return total;
+}
+
+const LineTemplate& EntryAlone()
+{
+    static const LineTemplate line = LineTemplate::EntryAlone();
+    return line;
 }
 
 }  // namespace
@@ -92,46 +143,104 @@ uint64_t SubIndexDigits(int32_t count, bool padded, uint32_t base)
 ListLayout::ListLayout(const SERIES_SETTING& s, const SeriesFormat& format)
     : setting(s),
       numbers(NumberStyleOf(s, format.binary, format.lowercase)),
-      subIndexes(SubIndexStyleOf(s, format.subIndexBase, format.lowercase)),
-      entryEnd(format.EntryEnd()),
+      subIndexes(SubIndexStyleOf(s, format.subIndexBase, format.lowercase, format.subStart)),
+      subStart(format.subStart),
+      line(format.lineTemplate ? *format.lineTemplate : EntryAlone()),
+      header(format.header ? std::string_view(*format.header) : std::string_view()),
+      hasHeader(format.header.has_value()),
+      entryEnd(format.join && format.columns != 1 ? std::string_view(*format.join) : std::string_view(format.lineEnd)),
       listEnd(format.lineEnd),
-      joined(format.join.has_value()),
+      joined(format.join && format.columns != 1),
+      perLine(!joined              ? 1
+              : format.columns > 0 ? static_cast<uint64_t>(format.columns)
+                                   : kSaturated),
       linesPerValue(s.SubAdd_Enable ? s.SubAdd_Count : 1),
-      repeat(format.repeat)
-{}
+      repeat(format.repeat),
+      textBytesPerEntry(0),
+      entryUses(line.Uses(LineTemplate::Field::Entry)),
+      numberUses(line.Uses(LineTemplate::Field::Number)),
+      subUses(line.Uses(LineTemplate::Field::Sub))
+{
+    for (const LineTemplate::Piece& piece : line.pieces)
+        textBytesPerEntry += piece.text.size();
+}
+
+bool ListLayout::ValuesEndAlike() const
+{
+    return perLine == 1 || perLine == kSaturated || static_cast<uint64_t>(EntriesPerValue()) % perLine == 0;
+}
+
+uint64_t ListLayout::EndBytes(uint64_t first, uint64_t count) const
+{
+    const uint64_t past = AddSat(first, count);
+    const uint64_t lineEnds = past / perLine - first / perLine;
+    return AddSat(MulSat(lineEnds, listEnd.size()), MulSat(count - lineEnds, entryEnd.size()));
+}
+
+uint64_t ListLayout::SubIndexBytesPerValue() const
+{
+    if (!setting.SubAdd_Enable || setting.SubAdd_Count <= 0)
+        return 0;
+    return SubIndexDigits(setting.SubAdd_Count, setting.SubAdd_Padding, subIndexes.base, subStart);
+}
 
 uint64_t ListLayout::TailBytesPerValue() const
 {
-    const uint64_t fixed = setting.Suffix_Str.size() + entryEnd.size();
+    const uint64_t fixed = setting.Suffix_Str.size();
     if (!setting.SubAdd_Enable)
         return fixed;
     const int32_t lines = setting.SubAdd_Count;
     if (lines <= 0)
         return 0;
-    const uint64_t perLine = fixed + setting.SubAdd_Delimiter.size();
-    return AddSat(MulSat(perLine, static_cast<uint64_t>(lines)),
-                  SubIndexDigits(lines, setting.SubAdd_Padding, subIndexes.base));
+    const uint64_t perSubAddress = fixed + setting.SubAdd_Delimiter.size();
+    return AddSat(MulSat(perSubAddress, static_cast<uint64_t>(lines)), SubIndexBytesPerValue());
 }
 
-uint64_t ListLayout::ValueBytes(std::size_t numberLength) const
+uint64_t ListLayout::ValueBytes(std::size_t numberLength, uint64_t fieldBytes) const
 {
-    const uint64_t head = AddSat(setting.Prefix_Str.size(), numberLength);
-    const uint64_t once = AddSat(MulSat(head, static_cast<uint64_t>(linesPerValue)), TailBytesPerValue());
-    return MulSat(once, static_cast<uint64_t>(repeat));
+    const uint64_t entries = static_cast<uint64_t>(EntriesPerValue());
+    const uint64_t numberTexts = static_cast<uint64_t>(entryUses + numberUses);
+    // What every entry holds: the template's characters, the fields, the prefixes and numbers.
+    const uint64_t perEntry = AddSat(
+        AddSat(textBytesPerEntry, fieldBytes),
+        AddSat(MulSat(static_cast<uint64_t>(entryUses), setting.Prefix_Str.size()), MulSat(numberTexts, numberLength)));
+    // What differs from line to line of a value, each line once, then its repeats.
+    const uint64_t perLines = AddSat(MulSat(static_cast<uint64_t>(entryUses), TailBytesPerValue()),
+                                     MulSat(static_cast<uint64_t>(subUses), SubIndexBytesPerValue()));
+    return AddSat(AddSat(MulSat(perEntry, entries), MulSat(perLines, static_cast<uint64_t>(repeat))),
+                  EndBytes(0, entries));
 }
 
 uint64_t ListLayout::ListBytes(int64_t values) const
 {
     if (values <= 0 || EntriesPerValue() <= 0)
         return 0;
-    // The values' lines as ValueBytes counts them, summed over the values at once: every
-    // line has a head, and the numbers' lengths are summed by bands.
+    // The values' entries as ValueBytes counts them, summed over the values at once: the
+    // lengths of numbers and value fields are summed by bands, those of counts too.
     const auto n = static_cast<uint64_t>(values);
-    const uint64_t heads = AddSat(MulSat(n, setting.Prefix_Str.size()), NumberBytes(setting, numbers, values));
-    const uint64_t once = AddSat(MulSat(heads, static_cast<uint64_t>(linesPerValue)), MulSat(n, TailBytesPerValue()));
-    const uint64_t total = MulSat(once, static_cast<uint64_t>(repeat));
-    // On one line the last entry ends with the line end instead of the join text.
-    if (!joined || total == kSaturated)
+    const auto perValue = static_cast<uint64_t>(EntriesPerValue());
+    const uint64_t entries = MulSat(n, perValue);
+    const uint64_t numberTexts = static_cast<uint64_t>(entryUses + numberUses);
+    uint64_t total =
+        MulSat(entries, AddSat(textBytesPerEntry, MulSat(static_cast<uint64_t>(entryUses), setting.Prefix_Str.size())));
+    total = AddSat(total, MulSat(MulSat(numberTexts, perValue), NumberBytes(setting, numbers, values)));
+    const uint64_t perLines = AddSat(MulSat(static_cast<uint64_t>(entryUses), TailBytesPerValue()),
+                                     MulSat(static_cast<uint64_t>(subUses), SubIndexBytesPerValue()));
+    total = AddSat(total, MulSat(MulSat(n, static_cast<uint64_t>(repeat)), perLines));
+    for (uint32_t slot = 0; slot < line.values.size(); ++slot) {
+        const auto uses = static_cast<uint64_t>(line.Uses(LineTemplate::Field::Value, slot));
+        total = AddSat(total, MulSat(MulSat(uses, perValue), NumberBytes(setting, line.values[slot], values)));
+    }
+    for (uint32_t slot = 0; slot < line.counts.size(); ++slot) {
+        const LineTemplate::CountField& count = line.counts[slot];
+        const auto uses = static_cast<uint64_t>(line.Uses(LineTemplate::Field::Count, slot));
+        total = AddSat(total, MulSat(uses, CountBytes(count.style, count.first, entries)));
+    }
+    total = AddSat(total, EndBytes(0, entries));
+    if (hasHeader)
+        total = AddSat(total, header.size() + listEnd.size());
+    // The last entry ends with the line end, also where it would end with the join text.
+    if (total == kSaturated)
         return total;
-    return total - entryEnd.size() + listEnd.size();
+    return total - EndOf(entries - 1).size() + listEnd.size();
 }

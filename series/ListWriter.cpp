@@ -7,110 +7,52 @@
 
 #include "Invariant.h"
 #include "NumberText.h"
+#include "SaturatingMath.h"
 
 namespace {
 
-// Writes the `size` digits at `digits` at every offset from `block`. The digits are
-// held in registers: two stores per line that may overlap, and no call.
-template <class Word>
-void PatchWith(char* block, const uint32_t* offsets, const uint32_t* end, const char* digits, std::size_t size)
-{
-    Word head;
-    Word tail;
-    std::memcpy(&head, digits, sizeof head);
-    std::memcpy(&tail, digits + size - sizeof tail, sizeof tail);
-    for (; offsets != end; ++offsets) {
-        char* const to = block + *offsets;
-        std::memcpy(to, &head, sizeof head);
-        std::memcpy(to + size - sizeof tail, &tail, sizeof tail);
-    }
-}
-
-struct Word128 {
-    uint64_t low, high;
-};
-
-void PatchDigits(char* block, const std::vector<uint32_t>& offsets, const char* digits, std::size_t size)
-{
-    const uint32_t* const first = offsets.data();
-    const uint32_t* const end = first + offsets.size();
-    if (size >= 16)
-        PatchWith<Word128>(block, first, end, digits, size);
-    else if (size >= 8)
-        PatchWith<uint64_t>(block, first, end, digits, size);
-    else if (size >= 4)
-        PatchWith<uint32_t>(block, first, end, digits, size);
-    else if (size > 0)  // the first digit and the last, then any between
-        PatchWith<uint8_t>(block, first, end, digits, size);
-    if (size == 3) {
-        for (const uint32_t offset : offsets)
-            block[offset + 1] = digits[1];
-    }
-}
-
-// The block of one value as text, with the places of its numbers' digits.
+// The block of one value as text, with the places of the digits of its numbers and fields.
 struct BlockText {
     std::string& text;
-    std::vector<uint32_t>& digitOffsets;
+    std::vector<std::vector<uint32_t>>& valueMarks;  // the number's, then each value field's
+    std::vector<std::vector<uint32_t>>& countMarks;  // each count's, entry after entry
 
     void Put(std::string_view piece) { text += piece; }
     void Fill(char c, std::size_t count) { text.append(count, c); }
-    void Mark()
+    void Mark(LineTemplate::Field field, uint32_t slot)
     {
         KUIRETTO_ASSERT(text.size() <= std::numeric_limits<uint32_t>::max());
-        digitOffsets.push_back(static_cast<uint32_t>(text.size()));
+        const auto offset = static_cast<uint32_t>(text.size());
+        switch (field) {
+        case LineTemplate::Field::Value:
+            valueMarks[1 + slot].push_back(offset);
+            return;
+        case LineTemplate::Field::Count:
+            countMarks[slot].push_back(offset);
+            return;
+        default:
+            valueMarks[0].push_back(offset);
+            return;
+        }
     }
 };
 
-// Whether each line's digits, `digitCount` of them, can be written by one word store
-// that ends with them: the word covers `back` bytes before them. For line 0 these are
-// the last bytes of the block before, a copy of this one, or the buffer's headroom.
-// None of them may be digits, and they must be alike on every line.
-std::optional<WordStore> WordStoreFor(const std::string& block, const std::vector<uint32_t>& digitOffsets,
-                                      std::size_t digitCount)
+// Writes the pieces of a number's text, marking where its digits go as `field`.
+template <class Out>
+void PutNumber(Out& out, const NumberPieces& number, LineTemplate::Field field, uint32_t slot = 0)
 {
-    constexpr std::size_t kWord = WordStore::kWord;
-    if (digitCount == 0 || digitCount > kWord || digitOffsets.empty())
-        return std::nullopt;
-    const std::size_t back = kWord - digitCount;
-    const auto size = static_cast<int64_t>(block.size());
-    char around[kWord] = {};
-    for (std::size_t i = 0; i < digitOffsets.size(); ++i) {
-        const int64_t offset = digitOffsets[i];
-        const int64_t previousEnd =
-            static_cast<int64_t>((i == 0 ? digitOffsets.back() : digitOffsets[i - 1]) + digitCount) -
-            (i == 0 ? size : 0);
-        if (offset - previousEnd < static_cast<int64_t>(back))
-            return std::nullopt;
-        for (std::size_t j = 0; j < back; ++j) {
-            const int64_t at = offset - static_cast<int64_t>(back - j);
-            const char c = block[static_cast<std::size_t>(at < 0 ? at + size : at)];
-            if (i == 0)
-                around[j] = c;
-            else if (around[j] != c)
-                return std::nullopt;
-        }
-    }
-    WordStore store{};
-    store.back = back;
-    std::memcpy(&store.around, around, kWord);
-    // The digits are the word's last bytes in memory.
-    store.digits = std::endian::native == std::endian::little ? ~uint64_t{0} << (8 * back) : ~uint64_t{0} >> (8 * back);
-    return store;
-}
-
-// For the checks: the `back` bytes at `to` are those the word store puts there.
-bool AroundInPlace(const char* to, const WordStore& store)
-{
-    char around[WordStore::kWord];
-    std::memcpy(around, &store.around, sizeof around);
-    return std::memcmp(to, around, store.back) == 0;
+    out.Fill(' ', number.spaces);
+    if (number.minus)
+        out.Put("-");
+    out.Fill('0', number.zeros);
+    out.Mark(field, slot);
+    out.Put(std::string_view(number.Digits(), number.digitCount));
 }
 
 }  // namespace
 
 LineTails::LineTails(const ListLayout& layout)
-    : setting_(layout.setting), subIndexes_(layout.subIndexes), entryEnd_(layout.entryEnd)
+    : setting_(layout.setting), subIndexes_(layout.subIndexes), subStart_(layout.subStart)
 {
     constexpr std::size_t kCacheBytes = 4 << 20;
     offsets_.push_back(0);
@@ -129,12 +71,32 @@ std::string_view LineTails::Get(int32_t index, std::string& scratch) const
     return scratch;
 }
 
+std::string_view LineTails::SubIndexIn(std::string_view tail) const
+{
+    if (!setting_.SubAdd_Enable)
+        return {};
+    const std::size_t delimiter = setting_.SubAdd_Delimiter.size();
+    return tail.substr(delimiter, tail.size() - delimiter - setting_.Suffix_Str.size());
+}
+
 void LineTails::AppendTail(std::string& out, int32_t index) const
 {
     if (setting_.SubAdd_Enable)
-        out += FormatSubAddress(setting_, index, subIndexes_);
+        out += FormatSubAddress(setting_, subStart_ + index, subIndexes_);
     out += setting_.Suffix_Str;
-    out += entryEnd_;
+}
+
+ValueTexts::ValueTexts(const ListLayout& layout) : number(layout.numbers, layout.setting.Increment)
+{
+    for (const NumberStyle& style : layout.line.values)
+        fields.emplace_back(style, layout.setting.Increment);
+}
+
+void ValueTexts::Set(int32_t value)
+{
+    number.Set(value);
+    for (NumberCursor& field : fields)
+        field.Set(value);
 }
 
 OutputBuffer::OutputBuffer(SeriesSink sink, std::size_t capacity)
@@ -175,7 +137,16 @@ void OutputBuffer::Flush()
     used_ = 0;
 }
 
-ListWriter::ListWriter(const ListLayout& layout, SeriesSink sink) : layout_(layout), tails_(layout), sink_(sink) {}
+ListWriter::ListWriter(const ListLayout& layout, SeriesSink sink)
+    : layout_(layout),
+      tails_(layout),
+      sink_(sink),
+      hasFields_(!layout.line.values.empty() || !layout.line.counts.empty())
+{
+    for (const LineTemplate::CountField& count : layout.line.counts)
+        counts_.emplace_back(count.style);
+    SetCounts();
+}
 
 void ListWriter::Begin(uint64_t totalBytes)
 {
@@ -186,6 +157,14 @@ void ListWriter::Begin(uint64_t totalBytes)
     out_ = std::make_unique<OutputBuffer>(sink_, capacity);
 }
 
+void ListWriter::WriteHeader()
+{
+    if (!layout_.hasHeader)
+        return;
+    out_->Put(layout_.header);
+    out_->Put(layout_.listEnd);
+}
+
 void ListWriter::Flush()
 {
     out_->Flush();
@@ -194,81 +173,193 @@ void ListWriter::Flush()
 }
 
 template <class Out>
-void ListWriter::PutLines(Out& out, const NumberPieces& number, bool endsList)
+void ListWriter::PutLines(Out& out, const ValueTexts& texts, uint64_t firstEntry, bool endsList)
 {
-    const std::string_view digits(number.Digits(), number.digitCount);
-    const std::string_view prefix = layout_.setting.Prefix_Str;
-    const std::string_view entryEnd = layout_.entryEnd;
     const int32_t lines = layout_.linesPerValue;
     const int32_t repeat = layout_.repeat;
+    uint64_t entry = firstEntry;
     for (int32_t i = 0; i < lines; ++i) {
         const std::string_view tail = tails_.Get(i, scratch_);
-        for (int32_t r = 0; r < repeat; ++r) {
-            out.Put(prefix);
-            out.Fill(' ', number.spaces);
-            if (number.minus)
-                out.Put("-");
-            out.Fill('0', number.zeros);
-            out.Mark();
-            out.Put(digits);
-            if (endsList && i == lines - 1 && r == repeat - 1) {
-                out.Put(tail.substr(0, tail.size() - entryEnd.size()));
-                out.Put(layout_.listEnd);
-            } else {
-                out.Put(tail);
-            }
+        for (int32_t r = 0; r < repeat; ++r, ++entry) {
+            for (const LineTemplate::Piece& piece : layout_.line.pieces)
+                PutPiece(out, piece, texts, tail, entry);
+            const bool last = endsList && i == lines - 1 && r == repeat - 1;
+            out.Put(last ? layout_.listEnd : layout_.EndOf(entry));
         }
     }
 }
 
-void ListWriter::LayOut(const NumberPieces& number)
+template <class Out>
+void ListWriter::PutPiece(Out& out, const LineTemplate::Piece& piece, const ValueTexts& texts, std::string_view tail,
+                          uint64_t entry)
+{
+    using Field = LineTemplate::Field;
+    switch (piece.field) {
+    case Field::Text:
+        out.Put(piece.text);
+        return;
+    case Field::Entry:
+        out.Put(layout_.setting.Prefix_Str);
+        PutNumber(out, texts.number.Text(), Field::Number);
+        out.Put(tail);
+        return;
+    case Field::Number:
+        PutNumber(out, texts.number.Text(), Field::Number);
+        return;
+    case Field::Sub:
+        out.Put(tails_.SubIndexIn(tail));
+        return;
+    case Field::Value:
+        PutNumber(out, texts.fields[piece.slot].Text(), Field::Value, piece.slot);
+        return;
+    case Field::Count: {
+        const LineTemplate::CountField& count = layout_.line.counts[piece.slot];
+        PutNumber(out, CountPiecesOf(count.style, entry + count.first), Field::Count, piece.slot);
+        return;
+    }
+    }
+}
+
+bool ListWriter::InShape(const ValueTexts& texts) const
+{
+    if (!texts.number.Text().SameShape(block_.shape))
+        return false;
+    for (std::size_t slot = 0; slot < texts.fields.size(); ++slot) {
+        if (!texts.fields[slot].Text().SameShape(block_.fieldShapes[slot]))
+            return false;
+    }
+    for (std::size_t slot = 0; slot < counts_.size(); ++slot) {
+        if (!counts_[slot].Text().SameShape(block_.countShapes[slot]))
+            return false;
+    }
+    return true;
+}
+
+int64_t ListWriter::CopiesWithCountsInShape() const
+{
+    const auto entries = static_cast<uint64_t>(layout_.EntriesPerValue());
+    uint64_t copies = std::numeric_limits<int64_t>::max();
+    // A copy from entry k needs the steps to k + entries - 1 in shape.
+    for (const CountCursor& count : counts_) {
+        const uint64_t steps = count.StepsInShape();
+        copies = std::min(copies, steps / entries + (steps % entries == entries - 1 ? 1 : 0));
+    }
+    return static_cast<int64_t>(copies);
+}
+
+void ListWriter::SetCounts()
+{
+    for (std::size_t slot = 0; slot < counts_.size(); ++slot)
+        counts_[slot].Set(entry_ + layout_.line.counts[slot].first);
+}
+
+void ListWriter::LayOut(const ValueTexts& texts)
 {
     ValueBlock& block = block_;
-    block.shape = number;
+    block.shape = texts.number.Text();
     block.text.clear();
     block.digitOffsets.clear();
     block.wordStore.reset();
     block.copiesInBuffer = 0;
+    block.fieldShapes.clear();
+    block.countShapes.clear();
+    uint64_t fieldBytes = 0;
+    for (std::size_t slot = 0; slot < texts.fields.size(); ++slot) {
+        block.fieldShapes.push_back(texts.fields[slot].Text());
+        fieldBytes +=
+            static_cast<uint64_t>(layout_.line.Uses(LineTemplate::Field::Value, static_cast<uint32_t>(slot))) *
+            block.fieldShapes.back().Length();
+    }
+    for (std::size_t slot = 0; slot < counts_.size(); ++slot) {
+        block.countShapes.push_back(counts_[slot].Text());
+        fieldBytes +=
+            static_cast<uint64_t>(layout_.line.Uses(LineTemplate::Field::Count, static_cast<uint32_t>(slot))) *
+            block.countShapes.back().Length();
+    }
     // A block holds every tail cached, no more entries than the buffer holds bytes
-    // (an entry may be empty), and no more bytes.
-    const uint64_t bytes = layout_.ValueBytes(number.Length());
+    // (an entry may be empty), and no more bytes; every copy of it ends its entries
+    // alike, and its counts keep their shape over its entries.
+    const uint64_t bytes = layout_.ValueBytes(block.shape.Length(), fieldBytes);
     const bool fits = tails_.Cached() == layout_.linesPerValue &&
-                      static_cast<uint64_t>(layout_.EntriesPerValue()) <= out_->Capacity() && bytes <= out_->Capacity();
+                      static_cast<uint64_t>(layout_.EntriesPerValue()) <= out_->Capacity() &&
+                      bytes <= out_->Capacity() && layout_.ValuesEndAlike() && CopiesWithCountsInShape() > 0;
     block.use = fits ? ValueBlock::Use::Copies : ValueBlock::Use::Lines;
     if (!fits)
         return;
-    BlockText text{block.text, block.digitOffsets};
-    PutLines(text, number, false);
+    std::vector<std::vector<uint32_t>> valueMarks(1 + texts.fields.size());
+    std::vector<std::vector<uint32_t>> countMarks(counts_.size());
+    BlockText text{block.text, valueMarks, countMarks};
+    PutLines(text, texts, entry_, false);
     KUIRETTO_ASSERT(block.text.size() == bytes);
-    block.wordStore = WordStoreFor(block.text, block.digitOffsets, number.digitCount);
-}
-
-void ListWriter::Write(NumberCursor& number, int64_t count)
-{
-    while (count > 0) {
-        KUIRETTO_ASSERT(!block_.cursorInShape || number.Text().SameShape(block_.shape));
-        if (!block_.cursorInShape && (block_.use == ValueBlock::Use::None || !number.Text().SameShape(block_.shape)))
-            LayOut(number.Text());
-        if (block_.use == ValueBlock::Use::Copies) {
-            count -= PutBlocks(number, count);
-        } else {
-            PutLines(*out_, number.Text(), false);
-            block_.cursorInShape = number.Step();
-            --count;
-        }
+    block.digitOffsets = valueMarks[0];
+    if (hasFields_) {
+        PlaceDigits(valueMarks, countMarks);
+    } else {
+        block.wordStore = WordStoreFor(block.text, block.digitOffsets, block.shape.digitCount);
     }
 }
 
-int64_t ListWriter::PutBlocks(NumberCursor& number, int64_t count)
+void ListWriter::Write(ValueTexts& texts, int64_t count)
+{
+    while (count > 0) {
+        KUIRETTO_ASSERT(!block_.cursorInShape || InShape(texts));
+        if (!block_.cursorInShape && (block_.use == ValueBlock::Use::None || !InShape(texts)))
+            LayOut(texts);
+        int64_t done = 0;
+        if (block_.use == ValueBlock::Use::Copies)
+            done = hasFields_ ? PutFieldBlocks(texts, count) : PutBlocks(texts, count);
+        if (done == 0) {
+            PutValueLines(texts);
+            done = 1;
+        }
+        count -= done;
+    }
+}
+
+void ListWriter::PutValueLines(ValueTexts& texts)
+{
+    PutLines(*out_, texts, entry_, false);
+    entry_ += static_cast<uint64_t>(layout_.EntriesPerValue());
+    block_.cursorInShape = texts.Step() && counts_.empty();
+    SetCounts();
+}
+
+ListWriter::CopyRun ListWriter::BeginCopies(int64_t count)
 {
     const std::size_t size = block_.text.size();
     if (size > out_->Capacity() - out_->Used())
         out_->Flush();
-    const int64_t room =
+    CopyRun run{};
+    run.room =
         size == 0 ? count : std::min<int64_t>(count, static_cast<int64_t>((out_->Capacity() - out_->Used()) / size));
-    char* const start = out_->End();
-    char* const buffer = out_->Data();
-    char* laidOutEnd = buffer + block_.copiesInBuffer;
+    run.start = out_->End();
+    run.buffer = out_->Data();
+    run.laidOutEnd = run.buffer + block_.copiesInBuffer;
+    // Copies of the block from an earlier pass over the buffer lie in place up to
+    // laidOutEnd, lined up with the start: only their digits are written.
+    run.inPlace = size != 0 && run.start < run.laidOutEnd
+                      ? std::min<int64_t>(run.room, (run.laidOutEnd - run.start) / static_cast<int64_t>(size))
+                      : 0;
+    KUIRETTO_ASSERT(out_->Used() + static_cast<uint64_t>(run.room) * size <= out_->Capacity());
+    KUIRETTO_ASSERT(run.inPlace == 0 || (run.start - run.buffer) % static_cast<std::ptrdiff_t>(size) == 0);
+    return run;
+}
+
+void ListWriter::EndCopies(const CopyRun& run, char* at, char* laidOutEnd, int64_t done, bool onlyDigits)
+{
+    block_.copiesInBuffer = static_cast<std::size_t>(laidOutEnd - run.buffer);
+    block_.cursorInShape = onlyDigits;
+    out_->Advance(static_cast<std::size_t>(at - run.start));
+    entry_ += static_cast<uint64_t>(done) * static_cast<uint64_t>(layout_.EntriesPerValue());
+}
+
+int64_t ListWriter::PutBlocks(ValueTexts& texts, int64_t count)
+{
+    NumberCursor& number = texts.number;
+    const CopyRun run = BeginCopies(count);
+    const std::size_t size = block_.text.size();
+    char* const buffer = run.buffer;
+    char* laidOutEnd = run.laidOutEnd;
     // The digits stay where they are while only they change: at the end of the cursor's
     // text, whose buffer holds a whole word before their end.
     const NumberPieces& text = number.Text();
@@ -284,14 +375,10 @@ int64_t ListWriter::PutBlocks(NumberCursor& number, int64_t count)
         // The first line's word may begin before the buffer, in its headroom.
         KUIRETTO_ASSERT(wordStore->back <= OutputBuffer::kHeadroom);
     }
-    KUIRETTO_ASSERT(out_->Used() + static_cast<uint64_t>(room) * size <= out_->Capacity());
-    char* at = start;
+    char* at = run.start;
     bool onlyDigits = true;
     int64_t done = 0;
-    // Copies of the block from an earlier pass over the buffer lie in place up to
-    // laidOutEnd, lined up with `at`: only their digits are written.
-    const int64_t inPlace = size != 0 && at < laidOutEnd ? std::min<int64_t>(room, (laidOutEnd - at) / size) : 0;
-    KUIRETTO_ASSERT(inPlace == 0 || (at - buffer) % static_cast<std::ptrdiff_t>(size) == 0);
+    const int64_t inPlace = run.inPlace;
     if (wordStore) {
         // The copy before each one is in place too, or the buffer's headroom.
         const WordStore store = *wordStore;
@@ -317,6 +404,7 @@ int64_t ListWriter::PutBlocks(NumberCursor& number, int64_t count)
     }
     // Past them, each copy is laid down whole, and extends the copies in place when it
     // follows them.
+    const int64_t room = run.room;
     while (done < room && onlyDigits) {
         std::memcpy(at, block_.text.data(), size);
         if (at == laidOutEnd)
@@ -326,13 +414,12 @@ int64_t ListWriter::PutBlocks(NumberCursor& number, int64_t count)
         ++done;
         onlyDigits = number.Step();
     }
-    block_.copiesInBuffer = static_cast<std::size_t>(laidOutEnd - buffer);
-    block_.cursorInShape = onlyDigits;
-    out_->Advance(static_cast<std::size_t>(at - start));
+    EndCopies(run, at, laidOutEnd, done, onlyDigits);
     return done;
 }
 
-void ListWriter::WriteLast(const NumberPieces& number)
+void ListWriter::WriteLast(const ValueTexts& texts)
 {
-    PutLines(*out_, number, true);
+    PutLines(*out_, texts, entry_, true);
+    entry_ += static_cast<uint64_t>(layout_.EntriesPerValue());
 }

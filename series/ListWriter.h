@@ -9,6 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "CountCursor.h"
+#include "DigitStores.h"
+#include "LineTemplate.h"
 #include "ListLayout.h"
 #include "NumberCursor.h"
 #include "SeriesContract.h"
@@ -22,15 +25,37 @@ public:
     int32_t Cached() const { return static_cast<int32_t>(offsets_.size() - 1); }
     // Tail `index`; one that is not cached is written into `scratch`.
     std::string_view Get(int32_t index, std::string& scratch) const;
+    // The sub-index within a tail: empty without sub-addresses.
+    std::string_view SubIndexIn(std::string_view tail) const;
 
 private:
     void AppendTail(std::string& out, int32_t index) const;
 
     const SERIES_SETTING& setting_;
     NumberStyle subIndexes_;
-    std::string_view entryEnd_;
+    int32_t subStart_;
     std::string text_;
     std::vector<std::size_t> offsets_;
+};
+
+// The texts of one value that its entries are made of, stepped together from value to
+// value: the number, and the value in every style the line template writes it in.
+struct ValueTexts {
+    explicit ValueTexts(const ListLayout& layout);
+
+    // Starts at `value`.
+    void Set(int32_t value);
+    // Moves to the next value. True when every text changed only its digits.
+    bool Step()
+    {
+        bool onlyDigits = number.Step();
+        for (NumberCursor& field : fields)
+            onlyDigits = field.Step() && onlyDigits;
+        return onlyDigits;
+    }
+
+    NumberCursor number;
+    std::vector<NumberCursor> fields;  // one per style of LineTemplate::values
 };
 
 // One buffer that the lines are written into and that goes to the sink whole, again
@@ -56,7 +81,7 @@ public:
     void Fill(char c, std::size_t count);
     void Flush();
     // For the line assembly: the output has no positions to mark.
-    void Mark() {}
+    void Mark(LineTemplate::Field, uint32_t) {}
 
 private:
     SeriesSink sink_;
@@ -67,32 +92,13 @@ private:
     uint64_t sent_ = 0;
 };
 
-// The digits of every line of a block written with one word store each: the word that
-// ends with a line's digits also covers `back` bytes before them, which are alike on
-// every line (the last bytes of the line before, or of the copy of the block before,
-// or the buffer's headroom) and already in place, so one word serves every line.
-struct WordStore {
-    static constexpr std::size_t kWord = sizeof(uint64_t);
-
-    std::size_t back;  // bytes of the word before the digits, at most kWord - 1
-    uint64_t around;   // those bytes in their places in the word, the digits' places 0
-    uint64_t digits;   // the digits' places in the word: its last bytes in memory
-
-    // The word for the digits that end at `digitsEnd`, which has kWord readable bytes before it.
-    uint64_t For(const char* digitsEnd) const
-    {
-        uint64_t word;
-        std::memcpy(&word, digitsEnd - kWord, kWord);
-        return (word & digits) | around;
-    }
-};
-
 // The lines of one value for numbers of one shape (NumberPieces::SameShape), laid out
 // once as text, and how the writer uses it.
 struct ValueBlock {
     enum class Use {
         None,    // nothing laid out: before the first value
-        Lines,   // the lines do not fit the buffer: each value's lines are written one by one
+        Lines,   // each value's lines are written one by one: they do not fit the buffer, do not
+                 // end as the next value's do, or a count changes its shape among them
         Copies,  // the buffer is filled with copies of `text`, and then only the digits change
     };
 
@@ -101,11 +107,20 @@ struct ValueBlock {
     std::string text;
     std::vector<uint32_t> digitOffsets;  // where each line's digits start in `text`
     std::optional<WordStore> wordStore;  // none: the digits are copied in pieces
+    // With a line template's value or count fields: their shapes (a count's over all
+    // the block's entries), the places of the number's and the value fields' digits, the
+    // last first, and those of the counts, entry after entry.
+    std::vector<NumberPieces> fieldShapes;
+    std::vector<NumberPieces> countShapes;
+    std::vector<DigitPlace> valuePlaces;
+    std::vector<DigitPlace> countPlaces;
+    // Every place takes a word, and every count moves once a copy (one entry a value).
+    bool everyPlaceAWord = false;
     // Bytes from the start of the buffer that hold copies of `text`: a later pass over
     // the buffer finds the prefixes, sub-addresses, suffixes and line ends there.
     std::size_t copiesInBuffer = 0;
-    // The cursor has changed only its digits since it was last written: its number
-    // still has `shape`, without comparing.
+    // The texts have changed only their digits since they were last written: they still
+    // have the shapes above, without comparing.
     bool cursorInShape = false;
 };
 
@@ -114,32 +129,76 @@ struct ValueBlock {
 // are laid out once as a block; the buffer is filled with copies of that block, and
 // every later pass over the same buffer finds the prefixes, sub-addresses, suffixes and
 // line ends already in place and writes only the digits. A value whose lines would not
-// fit the buffer is written line by line, its padding as a fill.
+// fit the buffer, or do not end as the next value's do, is written line by line, its
+// padding as a fill.
 class ListWriter {
 public:
     ListWriter(const ListLayout& layout, SeriesSink sink);
 
     // Announces the list's bytes to the sink and takes a buffer for them.
     void Begin(uint64_t totalBytes);
-    // The lines of `count` values from the one `number` holds, stepping it after each.
-    void Write(NumberCursor& number, int64_t count);
+    // The header line, before the first value.
+    void WriteHeader();
+    // The lines of `count` values from the one `texts` holds, stepping it after each.
+    void Write(ValueTexts& texts, int64_t count);
     // The lines of the last value, which ends the list with listEnd, also on one line.
-    void WriteLast(const NumberPieces& number);
+    void WriteLast(const ValueTexts& texts);
     // The rest to the sink: the whole list has gone out, as many bytes as Begin announced.
     void Flush();
 
 private:
     static constexpr std::size_t kBufferBytes = std::size_t{1} << 18;
 
-    // Assembles the lines of one value into `out`, marking where each number's digits go.
+    // Assembles the lines of one value into `out`, its first entry `firstEntry` of the
+    // list, marking where the digits of each number and field go.
     template <class Out>
-    void PutLines(Out& out, const NumberPieces& number, bool endsList);
-    // Lays out the block for numbers of the shape of `number`, if its lines fit the buffer.
-    void LayOut(const NumberPieces& number);
-    // Writes copies of the block for the values from the one `number` holds, stepping it
+    void PutLines(Out& out, const ValueTexts& texts, uint64_t firstEntry, bool endsList);
+    template <class Out>
+    void PutPiece(Out& out, const LineTemplate::Piece& piece, const ValueTexts& texts, std::string_view tail,
+                  uint64_t entry);
+    // Whether the texts have the shapes the block was laid out for.
+    bool InShape(const ValueTexts& texts) const;
+    // Lays out the block for texts of the shapes of `texts`, if its lines fit the buffer.
+    void LayOut(const ValueTexts& texts);
+    // Where the next copies of the block go: from the end of the buffer's bytes, as many
+    // as it takes (at most `count`), the first of them on copies of an earlier pass.
+    struct CopyRun {
+        char* start;
+        char* buffer;
+        char* laidOutEnd;  // the end of the copies of an earlier pass, lined up with `start`
+        int64_t room;
+        int64_t inPlace;
+    };
+    CopyRun BeginCopies(int64_t count);
+    // Takes the `done` copies written up to `at`.
+    void EndCopies(const CopyRun& run, char* at, char* laidOutEnd, int64_t done, bool onlyDigits);
+    // Writes copies of the block for the values from the one `texts` holds, stepping it
     // after each, while only the digits change, at most `count` and as many as the
     // buffer takes before it must go out. Returns how many.
-    int64_t PutBlocks(NumberCursor& number, int64_t count);
+    int64_t PutBlocks(ValueTexts& texts, int64_t count);
+    // The same for a line template with value or count fields, whose digits are
+    // written too. Returns 0 when a count would change its shape within the value.
+    int64_t PutFieldBlocks(ValueTexts& texts, int64_t count);
+    // Writes copies from `at` while `done` is below `until` and only digits change, each
+    // copy's places written and the texts and counts stepped; laid down whole first
+    // unless `kInPlace`.
+    template <bool kInPlace>
+    void PutFieldCopies(ValueTexts& texts, char*& at, char*& laidOutEnd, int64_t& done, int64_t until,
+                        bool& onlyDigits);
+    // Whether every place of the block takes a word and every source with places counts up.
+    bool CanPutWords(const ValueTexts& texts) const;
+    // The same for copies in place whose every place takes a word: the words are kept
+    // from copy to copy, and only the last digit of each is raised while no carry runs.
+    void PutWordCopies(ValueTexts& texts, char*& at, int64_t& done, int64_t until, bool& onlyDigits);
+    // Finds the places of the digits in a block laid out with the marks given.
+    void PlaceDigits(const std::vector<std::vector<uint32_t>>& valueMarks,
+                     const std::vector<std::vector<uint32_t>>& countMarks);
+    // Writes the lines of the value `texts` holds one by one, then steps it.
+    void PutValueLines(ValueTexts& texts);
+    // Copies of the block, from the entry reached, whose entries keep every count in shape.
+    int64_t CopiesWithCountsInShape() const;
+    // Every count at the entry the list has reached.
+    void SetCounts();
 
     const ListLayout& layout_;
     LineTails tails_;
@@ -148,4 +207,8 @@ private:
     uint64_t announced_ = 0;
     std::string scratch_;
     ValueBlock block_;
+    bool hasFields_;
+    uint64_t entry_ = 0;                // entries written
+    std::vector<CountCursor> counts_;   // one per LineTemplate::counts, at entry_
+    std::vector<DigitSource> sources_;  // of the places: the number, the value fields, the counts
 };

@@ -18,7 +18,7 @@ NumberCursor::NumberCursor(const NumberStyle& style, int32_t step) : style_(styl
     // Decimal texts carry a sign, so the step moves the magnitude by |step|; the 32-bit
     // pattern of the other bases moves by |step| too while it does not wrap.
     stepMagnitude_ = static_cast<uint64_t>(std::abs(int64_t{step}));
-    if (style_.base < 2)
+    if (style_.base < 2 || style_.base == kLetterBase)
         return;
     const char* const digits = DigitCharacters(style_);
     top_ = digits[style_.base - 1];
@@ -38,6 +38,10 @@ void NumberCursor::MeasureBand()
 {
     if (style_.base == 0 || stepMagnitude_ == 0) {
         left_ = std::numeric_limits<uint64_t>::max();  // the text never changes
+        return;
+    }
+    if (style_.base == kLetterBase) {
+        left_ = 0;  // letters are written anew at every step
         return;
     }
     const uint64_t base = style_.base;

@@ -11,7 +11,7 @@
 // value anew: while the values stay in a band of one sign and one digit count, a step
 // adds or subtracts the step's digits to the digits in place, with carry or borrow.
 // At a band's edge (a new digit count, a change of sign, a wrap past the 32-bit range)
-// the text is written anew from the value.
+// the text is written anew from the value, and so are letters at every step.
 class NumberCursor {
 public:
     NumberCursor(const NumberStyle& style, int32_t step);
@@ -38,6 +38,18 @@ public:
             Decrement();
         return true;
     }
+
+    // Whether every step adds one to the digits (a step of 1 up, or of -1 below zero in
+    // decimal), as Increment does.
+    bool CountsUp() const { return stepMagnitude_ == 1 && up_ && stepDigitCount_ != 0 && style_.base != kLetterBase; }
+    // Steps left before the text changes more than its digits.
+    uint64_t StepsInShape() const { return left_; }
+    // Moves `steps` values on at once, writing the text anew.
+    void Skip(uint64_t steps)
+    {
+        Set(static_cast<int32_t>(static_cast<uint32_t>(value_) + step_ * static_cast<uint32_t>(steps)));
+    }
+    const NumberStyle& Style() const { return style_; }
 
     int32_t Value() const { return value_; }
     const NumberPieces& Text() const { return text_; }

@@ -6,31 +6,50 @@
 
 namespace {
 
-// The digits of the value without padding, written backwards from `end`;
-// returns the first character. Other bases than 10 show the 32-bit pattern.
-char* WriteDigits(char* end, const NumberStyle& style, int32_t value)
+// The digits of `magnitude` without padding or sign, written backwards from `end`;
+// returns the first character. Letters give none for 0.
+char* WriteMagnitude(char* end, const NumberStyle& style, uint64_t magnitude)
 {
     char* p = end;
+    if (style.base == kLetterBase) {
+        const char* const letters = LetterCharacters(style);
+        for (; magnitude != 0; magnitude = (magnitude - 1) / kLetterBase)
+            *--p = letters[(magnitude - 1) % kLetterBase];
+        return p;
+    }
     if (style.base == 10) {
-        const bool negative = value < 0;
-        uint32_t magnitude = negative ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
         do {
             *--p = static_cast<char>('0' + magnitude % 10);
             magnitude /= 10;
         } while (magnitude != 0);
-        if (negative)
-            *--p = '-';
         return p;
     }
     const char* const digits = DigitCharacters(style);
     const unsigned shift = style.base == 2 ? 1 : style.base == 8 ? 3 : 4;
-    const uint32_t mask = (1u << shift) - 1;
-    uint32_t pattern = static_cast<uint32_t>(value);
+    const uint64_t mask = (uint64_t{1} << shift) - 1;
     do {
-        *--p = digits[pattern & mask];
-        pattern >>= shift;
-    } while (pattern != 0);
+        *--p = digits[magnitude & mask];
+        magnitude >>= shift;
+    } while (magnitude != 0);
     return p;
+}
+
+// The digits written for `magnitude`, preceded by a minus sign when `minus`, padded to
+// the style's width.
+NumberPieces PiecesOf(const NumberStyle& style, bool minus, uint64_t magnitude)
+{
+    NumberPieces pieces;
+    if (style.base == 0)
+        return pieces;
+    char* const end = pieces.buffer + NumberPieces::kMaxDigits;
+    pieces.minus = minus;
+    pieces.digitCount = static_cast<std::size_t>(end - WriteMagnitude(end, style, magnitude));
+    const std::size_t length = pieces.Length();
+    if (length < style.width) {
+        // The sign stands before the zeros and counts in the width.
+        (style.zeros ? pieces.zeros : pieces.spaces) = style.width - length;
+    }
+    return pieces;
 }
 
 int32_t ReadDigitsText(std::string_view text, std::size_t length, uint32_t base)
@@ -109,33 +128,29 @@ NumberStyle NumberStyleOf(const SERIES_SETTING& setting, bool binary, bool lower
     return style;
 }
 
-NumberStyle SubIndexStyleOf(const SERIES_SETTING& setting, uint32_t base, bool lowercase)
+NumberStyle SubIndexStyleOf(const SERIES_SETTING& setting, uint32_t base, bool lowercase, int32_t first)
 {
     NumberStyle style;
     style.base = base;
     style.lowercase = lowercase;
     style.zeros = setting.SubAdd_Padding;
-    style.width = setting.SubAdd_Padding ? static_cast<std::size_t>(SubAddressWidth(setting.SubAdd_Count, base)) : 0;
+    // The largest index written is first + count - 1.
+    const int64_t pastLargest = int64_t{first} + setting.SubAdd_Count;
+    style.width = setting.SubAdd_Padding ? static_cast<std::size_t>(SubAddressWidth(pastLargest, base)) : 0;
     return style;
 }
 
 NumberPieces NumberPiecesOf(const NumberStyle& style, int32_t value)
 {
-    NumberPieces pieces;
-    if (style.base == 0)
-        return pieces;
-    char* const end = pieces.buffer + NumberPieces::kMaxDigits;
-    const char* first = WriteDigits(end, style, value);
-    pieces.minus = *first == '-';
-    if (pieces.minus)
-        ++first;
-    pieces.digitCount = static_cast<std::size_t>(end - first);
-    const std::size_t length = pieces.Length();
-    if (length < style.width) {
-        // The sign stands before the zeros and counts in the width.
-        (style.zeros ? pieces.zeros : pieces.spaces) = style.width - length;
-    }
-    return pieces;
+    // Decimal numbers carry a sign; the other bases show the 32-bit pattern.
+    const bool minus = style.base == 10 && value < 0;
+    const uint64_t magnitude = minus ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+    return PiecesOf(style, minus, magnitude);
+}
+
+NumberPieces CountPiecesOf(const NumberStyle& style, uint64_t count)
+{
+    return PiecesOf(style, false, count);
 }
 
 void AppendNumber(std::string& out, const NumberStyle& style, int32_t value)
@@ -160,13 +175,18 @@ std::size_t NumberTextLength(const NumberStyle& style, int32_t value)
     return NumberPiecesOf(style, value).Length();
 }
 
-int SubAddressWidth(int32_t subAddCount, uint32_t base)
+std::size_t CountTextLength(const NumberStyle& style, uint64_t count)
+{
+    return CountPiecesOf(style, count).Length();
+}
+
+int SubAddressWidth(int64_t subAddCount, uint32_t base)
 {
     // For base 10, ceil(log10(count)) equals the number of digits of the largest sub-index.
     if (subAddCount < 2)
         return 0;
     int width = 0;
-    for (uint32_t largest = static_cast<uint32_t>(subAddCount - 1); largest != 0; largest /= base)
+    for (uint64_t largest = static_cast<uint64_t>(subAddCount - 1); largest != 0; largest /= base)
         ++width;
     return width;
 }

@@ -7,12 +7,16 @@
 
 #include "SeriesSetting.h"
 
+// The base that stands for letters: A is 1, Z is 26, AA is 27, as a spreadsheet names
+// its columns (bijective base 26, in which 0 has no letters at all).
+inline constexpr uint32_t kLetterBase = 26;
+
 // How one number is written: its base, the case of its letters and its padding.
 // Built from a setting; the command line can ask for binary numbers, lower-case
-// hexadecimal and hexadecimal sub-indexes on top of it.
+// hexadecimal, other sub-index radixes and a template's fields on top of it.
 struct NumberStyle {
-    uint32_t base = 10;      // 2, 8, 10 or 16; 0: no text at all
-    bool lowercase = false;  // hexadecimal digits a to f
+    uint32_t base = 10;      // 2, 8, 10, 16 or kLetterBase; 0: no text at all
+    bool lowercase = false;  // hexadecimal digits a to f, letters a to z
     bool zeros = false;      // pad with zeros (after a minus sign) rather than spaces
     std::size_t width = 0;   // padded on the left to at least this many characters
 
@@ -24,6 +28,11 @@ inline const char* DigitCharacters(const NumberStyle& style)
 {
     return style.lowercase ? "0123456789abcdef" : "0123456789ABCDEF";
 }
+// The letters for 1 to 26 in the style's case.
+inline const char* LetterCharacters(const NumberStyle& style)
+{
+    return style.lowercase ? "abcdefghijklmnopqrstuvwxyz" : "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+}
 
 // The number base a radix index names: 8, 10 or 16; 0 for an index that names none.
 uint32_t BaseOf(int32_t radixIndex);
@@ -32,9 +41,10 @@ uint32_t BaseOf(int32_t radixIndex);
 // the radix), its padding type and digit count. A radix or padding type outside 0 to 2
 // gives no text (base 0). With padding on, a digit count below 1 pads nothing.
 NumberStyle NumberStyleOf(const SERIES_SETTING& setting, bool binary = false, bool lowercase = false);
-// The style of the setting's sub-indexes, in `base` (10 or 16): zero-filled to the
-// width of the largest sub-index when sub-address padding is on.
-NumberStyle SubIndexStyleOf(const SERIES_SETTING& setting, uint32_t base = 10, bool lowercase = false);
+// The style of the setting's sub-indexes, in `base` (8, 10 or 16), counted from
+// `first`: zero-filled to the width of the largest sub-index when sub-address padding is on.
+NumberStyle SubIndexStyleOf(const SERIES_SETTING& setting, uint32_t base = 10, bool lowercase = false,
+                            int32_t first = 0);
 
 // The text of one value in the setting's radix and padding (octal and hexadecimal
 // show the 32-bit pattern, hexadecimal in upper case). A radix or padding type
@@ -72,7 +82,7 @@ int32_t ReadStartTextInBase(std::string_view text, uint32_t base, int32_t previo
 // `spaces` spaces, a minus sign when `minus`, `zeros` zeros, then the digits, which
 // stand at the end of `buffer`.
 struct NumberPieces {
-    static constexpr std::size_t kMaxDigits = 32;  // the 32-bit pattern in binary
+    static constexpr std::size_t kMaxDigits = 64;  // a 64-bit count in binary
 
     std::size_t spaces = 0;
     bool minus = false;
@@ -90,12 +100,15 @@ struct NumberPieces {
     }
 };
 NumberPieces NumberPiecesOf(const NumberStyle& style, int32_t value);
+// The same for a count, which has no sign and no 32-bit pattern.
+NumberPieces CountPiecesOf(const NumberStyle& style, uint64_t count);
 
 // Length in bytes of the text of `value` in `style`, without building the text.
 std::size_t NumberTextLength(const NumberStyle& style, int32_t value);
-// Digits of the largest sub-index, count - 1, in `base` (10 or 16): for base 10 this is
-// ceil(log10(count)), the width FormatSubAddress pads to; 0 for counts below 2.
-int SubAddressWidth(int32_t subAddCount, uint32_t base = 10);
+std::size_t CountTextLength(const NumberStyle& style, uint64_t count);
+// Digits of the largest sub-index, count - 1, in `base` (8, 10 or 16): for base 10 this
+// is ceil(log10(count)), the width FormatSubAddress pads to; 0 for counts below 2.
+int SubAddressWidth(int64_t subAddCount, uint32_t base = 10);
 
 // Appends the text of `value` in `style` to `out`; the one place numbers are formatted.
 void AppendNumber(std::string& out, const NumberStyle& style, int32_t value);

@@ -8,7 +8,6 @@
 
 #include "ListLayout.h"
 #include "ListWriter.h"
-#include "NumberCursor.h"
 #include "NumberText.h"
 #include "SeriesStretches.h"
 
@@ -143,16 +142,17 @@ SeriesOutcome GenerateSeries(SERIES_SETTING setting, const ScreenFacts& screen, 
         return SeriesWritten{};
 
     ProgressReport progress(options.progress, values, layout.EntriesPerValue());
-    NumberCursor number(layout.numbers, s.Increment);
-    number.Set(s.Start_No);
+    ValueTexts texts(layout);
+    texts.Set(s.Start_No);
+    writer.WriteHeader();
     for (int64_t k = 0; k < values - 1;) {
         const int64_t batch = std::min(values - 1 - k, progress.ValuesPerCheck());
-        writer.Write(number, batch);
+        writer.Write(texts, batch);
         k += batch;
         if (!progress.AfterValues(k, batch))
             return SeriesStopped{};
     }
-    writer.WriteLast(number.Text());
+    writer.WriteLast(texts);
     if (!progress.AfterValues(values, 1))
         return SeriesStopped{};
     writer.Flush();

@@ -2,9 +2,10 @@
 
 #include <utility>
 
-ScreenFacts FilledScreen(const SERIES_SETTING& setting)
+ScreenFacts FilledScreen(const SERIES_SETTING& setting, bool startEntered)
 {
     ScreenFacts screen;
+    screen.startEntered = startEntered;
     screen.padding = setting.Padding;
     screen.digits = setting.Digits;
     screen.subAddressOn = setting.SubAdd_Enable;
@@ -24,7 +25,7 @@ std::optional<CheckFailure> CheckSetting(const SERIES_SETTING& setting, const Sc
         return fail("Incorrect 'Digits' data.", SettingField::Digits, false);
     if (screen.incrementEmpty)
         return fail("'増分量'を入力して下さい。", SettingField::Increment, true);
-    if (setting.Start_No == -1)
+    if (setting.Start_No == -1 && !screen.startEntered)
         return fail("'開始番号'を入力して下さい。", SettingField::StartNo, true);
     if (screen.subAddressOn && screen.subAddressCountEmpty)
         return fail("'ｻﾌﾞｱﾄﾞﾚｽ'-'ｶｳﾝﾄ'を入力して下さい。", SettingField::SubAddressMaxCount, true);

@@ -18,12 +18,16 @@ struct ScreenFacts {
     int32_t padding = IndexOf(Padding::None);
     int32_t digits = 0;
     bool subAddressOn = false;
+    // A start was entered, so a start number of -1 is that number and not the mark of
+    // none entered. The window, whose files cannot tell the two apart, keeps the mark.
+    bool startEntered = false;
 
     bool operator==(const ScreenFacts&) const = default;
 };
 
-// The screen of a setting whose every edit is filled in, as on the command line.
-ScreenFacts FilledScreen(const SERIES_SETTING& setting);
+// The screen of a setting whose every edit is filled in, as on the command line, the
+// start's included when `startEntered`.
+ScreenFacts FilledScreen(const SERIES_SETTING& setting, bool startEntered = false);
 
 // Why a setting may not be generated, and what the window does about it.
 struct CheckFailure {

@@ -216,10 +216,6 @@ INSTANTIATE_TEST_SUITE_P(
         FailCase{"CountZero", {"--start", "0", "--count", "0"}, 2, "--count must not be 0"},
         FailCase{"NoStart", {"--count", "3"}, 2, "'開始番号'を入力して下さい。 (--start is needed)"},
         FailCase{"EmptyStart", {"--start", "", "--radix", "16"}, 2, "'開始番号'を入力して下さい。"},
-        FailCase{"HexStartOfMinusOneCountsAsNotEntered",
-                 {"--radix", "16", "--start", "FFFFFFFF"},
-                 2,
-                 "'開始番号'を入力して下さい。"},
         FailCase{"PaddingWithDigitsZero",
                  {"--start", "0", "--pad", "zero", "--digits", "0"},
                  2,
@@ -392,13 +388,125 @@ INSTANTIATE_TEST_SUITE_P(
         FailCase{"DecimalEndNotAnInteger", {"--start", "0", "--end", "x"}, 2, "'x' は整数ではありません (--end in radix 10"},
         FailCase{"EndWithoutStart", {"--end", "5"}, 2, "'開始番号'を入力して下さい。 (--start is needed)"},
         FailCase{"RepeatZero", {"--start", "0", "--repeat", "0"}, 1, "--repeat: 0 is out of range (1 to 2147483647)"},
-        FailCase{"SubRadixNotOffered", {"--start", "0", "--sub-radix", "8"}, 1, "--sub-radix"},
+        FailCase{"SubRadixNotOffered", {"--start", "0", "--sub-radix", "2"}, 1, "--sub-radix"},
         FailCase{"EolNotOffered", {"--start", "0", "--eol", "cr"}, 1, "--eol: cr not in {crlf,lf}"},
         FailCase{"EolByNumber", {"--start", "0", "--eol", "1"}, 1, "--eol: 1 not in {crlf,lf}"},
         FailCase{"JoinNotInCp932",
                  {"--encoding", "cp932", "--start", "0", "--join", "😀"},
                  2,
                  "--join '😀' cannot be written in CP932"}),
+    [](const testing::TestParamInfo<FailCase>& info) { return std::string(info.param.name); });
+
+// A start given on the command line is a start entered, whatever it reads; the -1 of a
+// settings file still means that none was.
+INSTANTIATE_TEST_SUITE_P(
+    StartsThatReadMinusOne, GenListTest,
+    testing::Values(
+        ListCase{"DecimalStartOfMinusOne", {"--start", "-1", "--count", "3"}, Lines({"-1", "0", "1"})},
+        ListCase{"HexStartOfMinusOneIsAStart",
+                 {"--radix", "16", "--start", "FFFFFFFF"},
+                 Lines({"FFFFFFFF", "0", "1", "2", "3", "4", "5", "6", "7", "8"})},
+        ListCase{"BinaryStartOfThirtyTwoOnes",
+                 {"--radix", "2", "--start", std::string(32, '1'), "--count", "2"},
+                 Lines({std::string(32, '1'), "0"})},
+        ListCase{"EndFromMinusOne", {"--start", "-1", "--end", "-3", "--step", "-1"}, Lines({"-1", "-2", "-3"})}),
+    [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    StartsThatReadMinusOne, GenFailTest,
+    testing::Values(FailCase{"NoStartInTheSettingsFile",
+                             {"--settings", FixturePath("setting_kana.dat"), "--count", "2"},
+                             2,
+                             "'開始番号'を入力して下さい。 (--start is needed)"}),
+    [](const testing::TestParamInfo<FailCase>& info) { return std::string(info.param.name); });
+
+// Tag lists: entries through a template, a header, sub-index ranges, entries in columns.
+INSTANTIATE_TEST_SUITE_P(
+    TagLists, GenListTest,
+    testing::Values(
+        ListCase{"TemplateFieldsInFormats",
+                 {"--start", "100", "--count", "3", "--prefix", "D", "--template", "Tag{n:03}\\t{entry}\\t{value:04X}",
+                  "--eol", "lf"},
+                 "Tag001\tD100\t0064\nTag002\tD101\t0065\nTag003\tD102\t0066\n"},
+        ListCase{"TemplateCountsFromOneAndZeroAndInLetters",
+                 {"--start", "100", "--count", "2", "--template", "{i:A}|{n:03}|{i}|{n:a}"},
+                 Lines({"A|001|0|a", "B|002|1|b"})},
+        ListCase{"TemplateBracesAndBackslashes",
+                 {"--start", "0", "--count", "1", "--template", "{{{n}}}\\\\"},
+                 Lines({"{1}\\"})},
+        ListCase{"TemplateEntryNumberAndSubIndex",
+                 {"--start", "0", "--count", "1", "--prefix", "D", "--suffix", "h", "--sub", "2", "--template",
+                  "{entry}/{number}/{sub}"},
+                 Lines({"D0.0h/0/0", "D0.1h/0/1"})},
+        ListCase{"TemplateNegativeValuesAsTheir32BitPattern",
+                 {"--start", "-2", "--count", "1", "--template", "{value:x} {value:o} {value:b} {value:04}"},
+                 Lines({"fffffffe 37777777776 " + std::string(31, '1') + "0 -002"})},
+        ListCase{"Header",
+                 {"--start", "0", "--count", "2", "--header", "Tag\\tAddress"},
+                 Lines({"Tag\tAddress", "0", "1"})},
+        ListCase{"HeaderBeforeJoinedEntries",
+                 {"--start", "0", "--count", "3", "--join", ",", "--header", "H", "--eol", "lf"},
+                 "H\n0,1,2\n"},
+        ListCase{"HeaderWithNoLines", {"--start", "0", "--count", "-3", "--header", "H"}, ""},
+        ListCase{"Cp932TemplateAndHeader",
+                 {"--encoding", "cp932", "--start", "0", "--count", "1", "--template", "ﾀｸﾞ{n}", "--header", "番地"},
+                 Lines({"\x94\xD4\x92\x6E", "\xC0\xB8\xDE" "1"})},
+        ListCase{"SubStartBits8To15",
+                 {"--start", "100", "--count", "1", "--prefix", "D", "--sub", "8", "--sub-start", "8"},
+                 LineRange(8, 15, [](int i) { return "D100." + std::to_string(i); })},
+        ListCase{"SubStartPaddedToTheLargestWritten",
+                 {"--start", "100", "--count", "1", "--prefix", "D", "--sub", "8", "--sub-start", "8", "--sub-pad"},
+                 LineRange(8, 15, [](int i) { return (i < 10 ? "D100.0" : "D100.") + std::to_string(i); })},
+        ListCase{"OctalSubIndexes",
+                 {"--start", "0", "--count", "1", "--prefix", "X", "--sub", "8", "--sub-radix", "8"},
+                 LineRange(0, 7, [](int i) { return "X0." + std::to_string(i); })},
+        ListCase{"SixteenOctalSubIndexes",
+                 {"--start", "0", "--count", "1", "--prefix", "X", "--sub", "16", "--sub-radix", "8"},
+                 Lines({"X0.0", "X0.1", "X0.2", "X0.3", "X0.4", "X0.5", "X0.6", "X0.7", "X0.10", "X0.11", "X0.12",
+                        "X0.13", "X0.14", "X0.15", "X0.16", "X0.17"})},
+        ListCase{"ColumnsWithTheLastLineShort",
+                 {"--start", "0", "--count", "5", "--columns", "2"},
+                 Lines({"0\t1", "2\t3", "4"})},
+        ListCase{"ColumnsOfTemplateOutputJoined",
+                 {"--start", "100", "--count", "2", "--sub", "2", "--columns", "2", "--join", ";", "--template",
+                  "<{entry}>"},
+                 Lines({"<100.0>;<100.1>", "<101.0>;<101.1>"})},
+        ListCase{"SixteenBitsOfAWordOnARow",
+                 {"--start", "0", "--count", "1", "--prefix", "X", "--sub", "16", "--sub-radix", "16", "--columns",
+                  "16"},
+                 Lines({"X0.0\tX0.1\tX0.2\tX0.3\tX0.4\tX0.5\tX0.6\tX0.7\tX0.8\tX0.9\tX0.A\tX0.B\tX0.C\tX0.D\tX0.E\t"
+                        "X0.F"})}),
+    [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    TagLists, GenFailTest,
+    testing::Values(
+        FailCase{"TemplateUnknownField", {"--start", "0", "--template", "Tag{name}"}, 1,
+                 "--template: unknown field '{name}'"},
+        FailCase{"TemplateBadFormat", {"--start", "0", "--template", "{n:3q}"}, 1, "--template: bad format '{n:3q}'"},
+        FailCase{"TemplateFormatOnAFieldThatTakesNone", {"--start", "0", "--template", "{entry:03}"}, 1,
+                 "--template: '{entry:03}': only {value}, {n} and {i} take a format"},
+        FailCase{"TemplateOpenBraceUnclosed", {"--start", "0", "--template", "Tag{n"}, 1,
+                 "--template: '{' without its '}' in '{n'"},
+        FailCase{"TemplateCloseBraceUnopened", {"--start", "0", "--template", "{n}a}b"}, 1,
+                 "--template: '}' without its '{' in 'a}'"},
+        FailCase{"TemplateUnknownEscape", {"--start", "0", "--template", "a\\nb"}, 1,
+                 "--template: unknown escape '\\n'"},
+        FailCase{"HeaderUnknownEscape", {"--start", "0", "--header", "C:\\data"}, 1,
+                 "--header: unknown escape '\\d'"},
+        FailCase{"TemplateNotInCp932", {"--encoding", "cp932", "--start", "0", "--template", "😀{n}"}, 2,
+                 "--template '😀{n}' cannot be written in CP932"},
+        FailCase{"HeaderNotInCp932", {"--encoding", "cp932", "--start", "0", "--header", "¥"}, 2,
+                 "--header '¥' cannot be written in CP932"},
+        FailCase{"ColumnsZero", {"--start", "0", "--columns", "0"}, 1,
+                 "--columns: 0 is out of range (1 to 2147483647)"},
+        FailCase{"SubStartNegative", {"--start", "0", "--sub-start", "-1"}, 1,
+                 "--sub-start: -1 is out of range (0 to 2147483647)"},
+        FailCase{"SubStartPastThe32BitRange",
+                 {"--start", "0", "--sub", "1000", "--sub-start", "2147483000"},
+                 2,
+                 "--sub-start 2147483000 with --sub 1000 gives sub-indexes up to 2147483999; the largest is "
+                 "2147483647"}),
     [](const testing::TestParamInfo<FailCase>& info) { return std::string(info.param.name); });
 
 TEST(GenCommandTest, ClosedPipeEndsTheRunQuietly)
@@ -517,7 +625,8 @@ TEST(GenCommandTest, HelpAndVersion)
     GenResult help = RunGenProcess({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     for (const char* option : {"--fix-width", "--radix 2|8|10|16", "--end TEXT", "--repeat N", "--lower",
-                               "--sub-radix 10|16", "--eol crlf|lf", "--join TEXT"})
+                               "--sub-radix 8|10|16", "--eol crlf|lf", "--join TEXT", "--template TEXT",
+                               "--header TEXT", "--columns N", "--sub-start N"})
         EXPECT_THAT(help.out, HasSubstr(option));
     // Padding without --digits is no refusal, so the help shows no digit count of 0.
     EXPECT_THAT(help.out, Not(HasSubstr("--digits N=0")));

@@ -89,7 +89,7 @@ check_completion "10 16" kuiretto-gen --radix 1
 check_completion "1 10" kuiretto-gen --slots a.kvex --slot 1
 check_completion "utf-8" kuiretto-gen --encoding u
 check_completion "crlf" kuiretto-gen --eol c
-check_completion "10 16" kuiretto-gen --sub-radix ""
+check_completion "8 10 16" kuiretto-gen --sub-radix ""
 check_completion "" kuiretto-gen --count ""
 check_completion "$usr/bin/kuiretto-gen" kuiretto-gen --output "$usr/bin/kuiretto-"
 [ "$(complete_words kuiretto-gen -- | tr ' ' '\n' | grep -c .)" = "$(grep -o -- '--[a-z-]*' <<<"$gen_help" | sort -u | wc -l)" ] ||

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "LineTemplate.h"
 #include "ListLayout.h"
 #include "NumberText.h"
 #include "SeriesGenerator.h"
@@ -55,6 +56,12 @@ std::vector<Case> Cases()
     SeriesFormat binary;
     binary.binary = true;
     cases.push_back({"binary across the wrap", Setting(IndexOf(Radix::Decimal), 2147483640, 30, 1), binary});
+    SeriesFormat throughTemplate;
+    throughTemplate.lineTemplate = ParseLineTemplate("<{entry}|{number}|{sub}>");
+    throughTemplate.subStart = 7;
+    throughTemplate.subIndexBase = 8;
+    subs.SubAdd_Padding = true;
+    cases.push_back({"through a template, sub-indexes in octal from 7", subs, throughTemplate});
     return cases;
 }
 
@@ -91,6 +98,40 @@ TEST(ListLayout, CountsTheBytesOfOneValuesEntries)
         EXPECT_EQ(layout.ValueBytes(numberLength), list.size() - layout.listEnd.size() + layout.entryEnd.size());
         EXPECT_EQ(layout.EntriesPerValue(),
                   int64_t{c.setting.SubAdd_Enable ? c.setting.SubAdd_Count : 1} * c.format.repeat);
+    }
+}
+
+// Headers, columns and the fields of a template, whose lengths differ from entry to
+// entry, against whole lists.
+TEST(ListLayout, CountsHeadersColumnsAndTemplateFields)
+{
+    struct FormatCase { const char* name; const char* line; const char* header; int32_t columns; };
+    const FormatCase formats[] = {
+        {"counts across their widths", "{n}{i}{n:A}{i:03o}{n:b}", nullptr, 0},
+        {"values in every style", "{value:x}{value:012}{value:3A}{value:b}{value:5o}", nullptr, 0},
+        {"a header", "{entry}", "Tag\tAddress", 0},
+        {"columns with the last line short", "{entry}", nullptr, 7},
+        {"columns, a header and fields", "{n:04}={value:X}", "ﾍｯﾀﾞ", 3},
+    };
+    // More values than are counted one by one: their lengths are counted by bands.
+    SERIES_SETTING s = Setting(IndexOf(Radix::Decimal), -30, 5000, 1);
+    s.SubAdd_Enable = true;
+    s.SubAdd_Count = 5;
+    s.SubAdd_Delimiter = ".";
+    for (const FormatCase& f : formats) {
+        SCOPED_TRACE(f.name);
+        SeriesFormat format;
+        format.lineTemplate = ParseLineTemplate(f.line);
+        if (f.header)
+            format.header = f.header;
+        if (f.columns > 0) {
+            format.join = "\t";
+            format.columns = f.columns;
+        }
+        const ListLayout layout(s, format);
+        const std::string list = MakeSeries(s, FilledScreen(s), Options(format)).text;
+        EXPECT_EQ(layout.ListBytes(s.Count), list.size());
+        EXPECT_EQ(layout.ListBytes(0), 0u);
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include "NumberText.h"
 
+#include <cstdint>
+#include <string>
+#include <tuple>
 #include <utility>
 
 #include "IntegerText.h"
@@ -241,5 +244,75 @@ TEST(ReadStartText, WeighsTheGivenBytesButNamesTheTextAsSeen)
         ADD_FAILURE() << "accepted";
     } catch (const EConvertError& e) {
         EXPECT_STREQ(e.what(), "'1ｱ' は整数ではありません");
+    }
+}
+
+TEST(NumberStyle, WritesLettersAsASpreadsheetNamesItsColumns)
+{
+    struct Case { uint64_t count; const char* text; };
+    const Case cases[] = {
+        {0, ""},       {1, "A"},       {26, "Z"},         {27, "AA"},          {52, "AZ"},
+        {53, "BA"},    {702, "ZZ"},    {703, "AAA"},      {18278, "ZZZ"},      {18279, "AAAA"},
+        {321272406, "ZZZZZZ"},         {321272407, "AAAAAAA"},
+    };
+    NumberStyle letters;
+    letters.base = kLetterBase;
+    for (const Case& c : cases) {
+        const NumberPieces pieces = CountPiecesOf(letters, c.count);
+        EXPECT_EQ(std::string(pieces.Digits(), pieces.digitCount), c.text) << c.count;
+        EXPECT_EQ(CountTextLength(letters, c.count), std::string(c.text).size()) << c.count;
+    }
+}
+
+// A value's text in each style a template can ask for: the sign in decimal only, the
+// 32-bit pattern of a negative value in the other bases and in letters, padding to the width.
+TEST(NumberStyle, WritesValuesInEveryStyleOfATemplate)
+{
+    struct Case { uint32_t base; bool lowercase, zeros; std::size_t width; int32_t value; const char* text; };
+    const Case cases[] = {
+        {16, false, true, 4, 100, "0064"},    {16, true, false, 0, -1, "ffffffff"},
+        {8, false, false, 0, -8, "37777777770"}, {2, false, false, 0, -2, "11111111111111111111111111111110"},
+        {2, false, true, 8, 5, "00000101"},   {10, false, true, 5, -42, "-0042"},
+        {10, false, false, 5, -42, "  -42"},  {kLetterBase, false, false, 0, 28, "AB"},
+        {kLetterBase, true, true, 4, 28, "00ab"}, {kLetterBase, false, false, 3, 0, "   "},
+        {kLetterBase, false, false, 0, -1, "MWLQKWU"}, {kLetterBase, false, false, 0, INT32_MIN, "FXSHRXX"},
+    };
+    for (const Case& c : cases) {
+        NumberStyle style;
+        std::tie(style.base, style.lowercase, style.zeros, style.width) =
+            std::tie(c.base, c.lowercase, c.zeros, c.width);
+        std::string text;
+        AppendNumber(text, style, c.value);
+        EXPECT_EQ(text, c.text) << c.base << " " << c.value;
+        EXPECT_EQ(NumberTextLength(style, c.value), text.size()) << c.base << " " << c.value;
+    }
+}
+
+TEST(NumberStyle, WritesCountsOfSixtyFourBits)
+{
+    NumberStyle decimal;
+    const NumberPieces largest = CountPiecesOf(decimal, UINT64_MAX);
+    EXPECT_EQ(std::string(largest.Digits(), largest.digitCount), "18446744073709551615");
+    NumberStyle binary;
+    binary.base = 2;
+    EXPECT_EQ(CountPiecesOf(binary, UINT64_MAX).digitCount, 64u);
+    EXPECT_EQ(CountTextLength(binary, uint64_t{1} << 32), 33u);
+}
+
+TEST(FormatSubAddress, FromAFirstIndexPadsToTheLargestIndexWritten)
+{
+    struct Case { uint32_t base; int32_t count, first, index; const char* text; };
+    const Case cases[] = {
+        {10, 8, 8, 8, ".08"},  {10, 8, 8, 15, ".15"}, {10, 2, 8, 9, ".9"},   {10, 1, 100, 100, ".100"},
+        {8, 8, 0, 7, ".7"},    {8, 16, 0, 15, ".17"}, {8, 16, 0, 3, ".03"},  {16, 8, 8, 15, ".F"},
+        {10, 1, 0, 0, ".0"},
+    };
+    for (const Case& c : cases) {
+        SERIES_SETTING s;
+        s.SubAdd_Delimiter = ".";
+        s.SubAdd_Padding = true;
+        s.SubAdd_Count = c.count;
+        EXPECT_EQ(FormatSubAddress(s, c.index, SubIndexStyleOf(s, c.base, false, c.first)), c.text)
+            << c.base << " " << c.count << " from " << c.first;
     }
 }

@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "LineTemplate.h"
 #include "NumberText.h"
 #include "SeriesGenerator.h"
 
@@ -380,13 +381,69 @@ TEST(MakeSeries, KeepsItsOwnCopyWhileOtherHandlersRun)
     EXPECT_EQ(sink.text.find('B'), std::string::npos);
 }
 
+// A template's value or count field written the slow way: digits by division, then
+// the sign and the padding.
+static std::string FieldText(const NumberStyle& style, bool minus, uint64_t magnitude)
+{
+    std::string digits;
+    if (style.base == kLetterBase) {
+        for (uint64_t n = magnitude; n != 0; n = (n - 1) / 26)
+            digits.insert(digits.begin(), static_cast<char>((style.lowercase ? 'a' : 'A') + (n - 1) % 26));
+    } else {
+        const std::string characters = style.lowercase ? "0123456789abcdef" : "0123456789ABCDEF";
+        do {
+            digits.insert(digits.begin(), characters[magnitude % style.base]);
+            magnitude /= style.base;
+        } while (magnitude != 0);
+    }
+    const std::size_t length = digits.size() + (minus ? 1 : 0);
+    const std::size_t padding = style.width > length ? style.width - length : 0;
+    if (style.zeros)
+        return (minus ? "-" : "") + std::string(padding, '0') + digits;
+    return std::string(padding, ' ') + (minus ? "-" : "") + digits;
+}
+
+// One entry through a template: its pieces filled in from the entry's parts.
+static std::string ThroughTemplate(const LineTemplate& line, const std::string& entry, const std::string& number,
+                                   const std::string& subIndex, int32_t value, uint64_t place)
+{
+    std::string text;
+    for (const LineTemplate::Piece& piece : line.pieces) {
+        switch (piece.field) {
+        case LineTemplate::Field::Text:
+            text += piece.text;
+            break;
+        case LineTemplate::Field::Entry:
+            text += entry;
+            break;
+        case LineTemplate::Field::Number:
+            text += number;
+            break;
+        case LineTemplate::Field::Sub:
+            text += subIndex;
+            break;
+        case LineTemplate::Field::Value: {
+            const NumberStyle& style = line.values[piece.slot];
+            const bool minus = style.base == 10 && value < 0;
+            const uint64_t magnitude = minus ? uint64_t{0} - static_cast<uint64_t>(int64_t{value})
+                                             : static_cast<uint32_t>(value);
+            text += FieldText(style, minus, magnitude);
+            break;
+        }
+        case LineTemplate::Field::Count:
+            text += FieldText(line.counts[piece.slot].style, false, place + line.counts[piece.slot].first);
+            break;
+        }
+    }
+    return text;
+}
+
 // Every entry built the slow way, from the two number texts, and laid out.
 static std::string Reference(const SERIES_SETTING& s, const SeriesFormat& format = {})
 {
     const NumberStyle numbers = NumberStyleOf(s, format.binary, format.lowercase);
-    const NumberStyle subIndexes = SubIndexStyleOf(s, format.subIndexBase, format.lowercase);
-    std::string text;
-    bool first = true;
+    const NumberStyle subIndexes = SubIndexStyleOf(s, format.subIndexBase, format.lowercase, format.subStart);
+    std::vector<std::string> entries;
     const int32_t lines = s.SubAdd_Enable ? s.SubAdd_Count : 1;
     for (int32_t k = 0; k < s.Count; ++k) {
         const int32_t value = static_cast<int32_t>(static_cast<uint32_t>(s.Start_No) +
@@ -394,22 +451,28 @@ static std::string Reference(const SERIES_SETTING& s, const SeriesFormat& format
         std::string number;
         AppendNumber(number, numbers, value);
         for (int32_t i = 0; i < lines; ++i) {
+            std::string subIndex;
+            if (s.SubAdd_Enable)
+                AppendNumber(subIndex, subIndexes, format.subStart + i);
+            const std::string entry =
+                s.Prefix_Str + number + (s.SubAdd_Enable ? s.SubAdd_Delimiter + subIndex : "") + s.Suffix_Str;
             for (int32_t r = 0; r < format.repeat; ++r) {
-                if (format.join && !first)
-                    text += *format.join;
-                first = false;
-                text += s.Prefix_Str;
-                text += number;
-                if (s.SubAdd_Enable)
-                    text += FormatSubAddress(s, i, subIndexes);
-                text += s.Suffix_Str;
-                if (!format.join)
-                    text += format.lineEnd;
+                entries.push_back(format.lineTemplate
+                                      ? ThroughTemplate(*format.lineTemplate, entry, number, subIndex, value, entries.size())
+                                      : entry);
             }
         }
     }
-    if (format.join && !first)
-        text += format.lineEnd;
+    std::string text;
+    if (format.header && !entries.empty())
+        text += *format.header + format.lineEnd;
+    // Joined entries share lines, `columns` of them on each (all for 0).
+    const std::size_t perLine = !format.join ? 1 : format.columns == 0 ? entries.size() : format.columns;
+    for (std::size_t j = 0; j < entries.size(); ++j) {
+        text += entries[j];
+        const bool endsLine = (j + 1) % perLine == 0 || j + 1 == entries.size();
+        text += endsLine ? format.lineEnd : *format.join;
+    }
     return text;
 }
 
@@ -570,6 +633,88 @@ TEST(GenerateSeries, MatchesLineByLineAssemblyForRandomSettings)
         if (sink.text != expected)
             ADD_FAILURE() << "seed " << seed << ": " << Difference(sink.text, expected);
         EXPECT_EQ(sink.announced, expected.size()) << "seed " << seed;
+    }
+}
+
+// The random settings and formats above, written through random templates, with a
+// header, in columns, with sub-indexes from a first index or in octal.
+TEST(GenerateSeries, MatchesLineByLineAssemblyForRandomTemplates)
+{
+    const char* const templates[] = {
+        "Tag{n:06}\t{entry}\t{value:08X}", "{entry}", "", "{i:A}{sub}|{number}", "{value:b}/{value:o}/{value:x}",
+        "{n}{n}{value}{value:05}", "{i:03a}:{entry}:{i}", "{sub}", "{value:A}{value:4a}", "{number}{value:d}",
+        "{n:A}", "{value:X}", "x{n:o}y{i:b}z", "{entry}{entry}", "{value:012}{n:012}",
+    };
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+        std::mt19937 random(seed);
+        RandomCase c = MakeRandomCase(random);
+        auto chance = [&](unsigned in) { return random() % in == 0; };
+        SeriesFormat& f = c.format;
+        f.lineTemplate = ParseLineTemplate(templates[random() % std::size(templates)]);
+        if (chance(3))
+            f.header = chance(2) ? "Tag\tAddress" : "";
+        if (chance(3)) {
+            f.join = f.join.value_or("\t");
+            f.columns = chance(2) ? 16 : static_cast<int32_t>(random() % 7);
+        }
+        if (chance(3))
+            f.subStart = chance(4) ? INT32_MAX - 200 : static_cast<int32_t>(random() % 20);
+        if (chance(4))
+            f.subIndexBase = 8;
+        SeriesOptions options = Options(c.interactive, WidthAnswer::KeepAsIs);
+        options.format = f;
+        CheckingSink sink;
+        ASSERT_EQ(GenerateSeries(c.setting, FilledScreen(c.setting), options, sink), SeriesOutcome(SeriesWritten{}))
+            << "seed " << seed;
+
+        SERIES_SETTING written = c.setting;
+        const int64_t entries = int64_t{c.setting.SubAdd_Enable ? c.setting.SubAdd_Count : 1} * f.repeat;
+        if (!c.interactive && entries > 0)
+            written.Count = static_cast<int32_t>(std::min<int64_t>(written.Count, kQuietLineLimit / entries + 1));
+        const std::string expected = Reference(written, f);
+        if (sink.text != expected)
+            ADD_FAILURE() << "seed " << seed << ": " << Difference(sink.text, expected);
+        EXPECT_EQ(sink.announced, expected.size()) << "seed " << seed;
+    }
+}
+
+// Template lists that pass through the output buffer many times, so that the copies of
+// a block laid down in an earlier pass take only their digits: by raising the last digit
+// of kept words where every field allows, by writing each field's digits otherwise.
+TEST(GenerateSeries, TemplateListsOfManyPassesMatchLineByLineAssembly)
+{
+    struct Case { const char* name; const char* line; int32_t start, count, step, subCount; uint32_t base; };
+    const Case cases[] = {
+        {"the benchmark's template", "Tag{n:06}\t{entry}\t{value:08X}", 0, 200000, 1, 0, 10},
+        {"lower-case hexadecimal and letters past ZZZ", "{n:A};{entry};{value:x};{i:a}", 0xFF00, 30000, 1, 0, 16},
+        {"negative decimal counting away from zero", "{value:06}|{entry}|{n}", -5, 120000, -1, 0, 10},
+        {"up to the top of the 32-bit range and past it", "{entry} {value:X} {n:o}", INT32_MAX - 70000, 100000, 1, 0, 10},
+        {"counts only, the numbers too long for a word", "{n}", 1999990000, 150000, 1, 0, 10},
+        {"octal numbers with sub-addresses and no counts", "{entry}={value:x}", 0, 20000, 1, 3, 8},
+        {"sub-addresses with counts", "{n:05}:{entry}", 0, 20000, 1, 3, 10},
+        {"steps of seven", "{entry}/{value:x}/{n}", 0, 100000, 7, 0, 10},
+        {"binary values wider than a word", "{value:b} {entry}", 0, 80000, 1, 0, 10},
+        {"more fields than are held in registers", "{value:x} and {value:x} or {entry}, {entry} at {n:3}", 0, 60000, 1,
+         0, 10},
+    };
+    for (const Case& c : cases) {
+        SERIES_SETTING s = Decimal(c.start, c.count);
+        s.Increment = c.step;
+        s.Radix = c.base == 8 ? IndexOf(Radix::Octal) : c.base == 16 ? IndexOf(Radix::Hexadecimal) : IndexOf(Radix::Decimal);
+        s.Prefix_Str = "D";
+        s.SubAdd_Enable = c.subCount > 0;
+        s.SubAdd_Count = c.subCount;
+        SeriesFormat format;
+        format.lineTemplate = ParseLineTemplate(c.line);
+        format.lineEnd = "\n";
+        SeriesOptions options = Options(true, WidthAnswer::KeepAsIs);
+        options.format = format;
+        CheckingSink sink;
+        ASSERT_EQ(GenerateSeries(s, FilledScreen(s), options, sink), SeriesOutcome(SeriesWritten{})) << c.name;
+        const std::string expected = Reference(s, format);
+        if (sink.text != expected)
+            ADD_FAILURE() << c.name << ": " << Difference(sink.text, expected);
+        EXPECT_EQ(sink.announced, expected.size()) << c.name;
     }
 }
 
@@ -781,4 +926,154 @@ TEST(SeriesFormat, WritesLowerCaseHexadecimalAndHexadecimalSubIndexes)
     EXPECT_EQ(CountLines(text), 16u);
     EXPECT_EQ(text.substr(0, 24), "D100.0\r\nD100.1\r\nD100.2\r\n");
     EXPECT_EQ(text.substr(text.size() - 16), "D100.E\r\nD100.F\r\n");
+}
+
+TEST(SeriesFormat, WritesEntriesThroughTemplatesWithAHeaderAndInColumns)
+{
+    struct Case {
+        const char* name;
+        std::function<void(SERIES_SETTING&, SeriesFormat&)> set;
+        std::string list;
+    };
+    const auto through = [](const char* line) { return ParseLineTemplate(line); };
+    // `count` values from `start`, each with `subCount` sub-addresses.
+    const auto withSubs = [](int32_t start, int32_t count, int32_t subCount) {
+        SERIES_SETTING s = Decimal(start, count);
+        s.SubAdd_Enable = true;
+        s.SubAdd_Count = subCount;
+        return s;
+    };
+    const std::string ones(32, '1');
+    const Case cases[] = {
+        {"fields in formats",
+         [&](SERIES_SETTING& s, SeriesFormat& f) {
+             s = Decimal(100, 3);
+             s.Prefix_Str = "D";
+             f.lineTemplate = through("Tag{n:03}\\t{entry}\\t{value:04X}");
+             f.lineEnd = "\n";
+         },
+         "Tag001\tD100\t0064\nTag002\tD101\t0065\nTag003\tD102\t0066\n"},
+        {"the 32-bit pattern of negative values but in decimal",
+         [&](SERIES_SETTING& s, SeriesFormat& f) {
+             s = Decimal(-2, 2);
+             f.lineTemplate = through("{value:x} {value:o} {value:b} {value} {value:05}");
+         },
+         Lines({("fffffffe 37777777776 " + ones.substr(1) + "0 -2 -0002").c_str(),
+                ("ffffffff 37777777777 " + ones + " -1 -0001").c_str()})},
+        {"counts from 1 and from 0, in letters both from A",
+         [&](SERIES_SETTING& s, SeriesFormat& f) {
+             s = Decimal(7, 2);
+             f.lineTemplate = through("{n} {i} {n:A} {i:A} {i:2a}");
+         },
+         Lines({"1 0 A A  a", "2 1 B B  b"})},
+        {"every line counts, sub-address lines and repeats too",
+         [&](SERIES_SETTING& s, SeriesFormat& f) {
+             s = withSubs(5, 2, 2);
+             f.repeat = 2;
+             f.lineTemplate = through("{n}:{number}/{sub}");
+         },
+         Lines({"1:5/0", "2:5/0", "3:5/1", "4:5/1", "5:6/0", "6:6/0", "7:6/1", "8:6/1"})},
+        {"the sub-index empty without sub-addresses",
+         [&](SERIES_SETTING& s, SeriesFormat& f) {
+             s = Decimal(5, 1);
+             f.lineTemplate = through("[{sub}]");
+         },
+         Lines({"[]"})},
+        {"sub-indexes from 8, padded to the largest written",
+         [&](SERIES_SETTING& s, SeriesFormat& f) {
+             s = withSubs(100, 1, 8);
+             s.Prefix_Str = "D";
+             s.SubAdd_Padding = true;
+             f.subStart = 8;
+         },
+         Lines({"D100.08", "D100.09", "D100.10", "D100.11", "D100.12", "D100.13", "D100.14", "D100.15"})},
+        {"sub-indexes in octal",
+         [&](SERIES_SETTING& s, SeriesFormat& f) {
+             s = withSubs(0, 1, 10);
+             s.Prefix_Str = "X";
+             f.subIndexBase = 8;
+         },
+         Lines({"X0.0", "X0.1", "X0.2", "X0.3", "X0.4", "X0.5", "X0.6", "X0.7", "X0.10", "X0.11"})},
+        {"a header",
+         [&](SERIES_SETTING& s, SeriesFormat& f) {
+             s = Decimal(0, 2);
+             f.header = "Tag\tAddress";
+         },
+         Lines({"Tag\tAddress", "0", "1"})},
+        {"no header without lines",
+         [&](SERIES_SETTING& s, SeriesFormat& f) {
+             s = Decimal(0, -3);
+             f.header = "Tag";
+         },
+         ""},
+        {"no header without sub-address lines",
+         [&](SERIES_SETTING& s, SeriesFormat& f) {
+             s = withSubs(0, 4, 0);
+             f.header = "Tag";
+         },
+         ""},
+        {"columns, the last line holding what is left",
+         [&](SERIES_SETTING& s, SeriesFormat& f) {
+             s = Decimal(0, 5);
+             f.join = "\t";
+             f.columns = 2;
+         },
+         Lines({"0\t1", "2\t3", "4"})},
+        {"a row of sub-addresses for every value, under a header",
+         [&](SERIES_SETTING& s, SeriesFormat& f) {
+             s = withSubs(100, 2, 3);
+             f.join = ",";
+             f.columns = 3;
+             f.header = "H";
+             f.lineTemplate = through("<{entry}>");
+         },
+         Lines({"H", "<100.0>,<100.1>,<100.2>", "<101.0>,<101.1>,<101.2>"})},
+        {"one column is a line each",
+         [&](SERIES_SETTING& s, SeriesFormat& f) {
+             s = Decimal(0, 2);
+             f.join = ",";
+             f.columns = 1;
+         },
+         Lines({"0", "1"})},
+    };
+    for (const Case& c : cases) {
+        SERIES_SETTING s;
+        SeriesFormat format;
+        c.set(s, format);
+        EXPECT_EQ(Formatted(s, format), c.list) << c.name;
+    }
+}
+
+TEST(SeriesFormat, CountsInLettersPastZAndZZ)
+{
+    SERIES_SETTING s = Decimal(0, 704);
+    SeriesFormat format;
+    format.lineTemplate = ParseLineTemplate("{n:A}");
+    format.lineEnd = "\n";
+    const std::string list = Formatted(s, format);
+    std::vector<std::string> lines{""};
+    for (const char c : list) {
+        if (c == '\n')
+            lines.emplace_back();
+        else
+            lines.back() += c;
+    }
+    ASSERT_EQ(lines.size(), 705u);
+    EXPECT_EQ(lines[0], "A");
+    EXPECT_EQ(lines[25], "Z");
+    EXPECT_EQ(lines[26], "AA");
+    EXPECT_EQ(lines[51], "AZ");
+    EXPECT_EQ(lines[52], "BA");
+    EXPECT_EQ(lines[701], "ZZ");
+    EXPECT_EQ(lines[702], "AAA");
+    EXPECT_EQ(lines[703], "AAB");
+}
+
+TEST(GenerateSeries, WritesAStartOfMinusOneThatWasEntered)
+{
+    SERIES_SETTING s = Decimal(-1, 3);
+    s.Increment = -1;
+    CheckingSink sink;
+    EXPECT_EQ(GenerateSeries(s, FilledScreen(s, true), Options(true), sink), SeriesOutcome(SeriesWritten{}));
+    EXPECT_EQ(sink.text, Lines({"-1", "-2", "-3"}));
 }

@@ -78,6 +78,17 @@ TEST(CheckSetting, RunsTheFiveTestsInOrder)
     }
 }
 
+TEST(CheckSetting, TakesAStartOfMinusOneForTheMarkOfNoneEnteredUnlessAStartWasEntered)
+{
+    SERIES_SETTING s = TenFromZero();
+    s.Start_No = -1;
+    EXPECT_EQ(CheckSetting(s, FilledScreen(s, true), true), std::nullopt);
+    const std::optional<CheckFailure> noStart = CheckSetting(s, FilledScreen(s), true);
+    ASSERT_TRUE(noStart);
+    EXPECT_EQ(noStart->field, SettingField::StartNo);
+    EXPECT_FALSE(FilledScreen(s).startEntered);
+}
+
 TEST(CheckSetting, TestsThePaddingDigitsAndSubAddressSwitchAsTheScreenHasThem)
 {
     SERIES_SETTING s = TenFromZero();

@@ -1,0 +1,338 @@
+// The copies of a block whose line template has value or count fields: the places of
+// their digits, and the copies that write them.
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <limits>
+
+#include "ListWriter.h"
+#include "SaturatingMath.h"
+
+void ListWriter::PlaceDigits(const std::vector<std::vector<uint32_t>>& valueMarks,
+                             const std::vector<std::vector<uint32_t>>& countMarks)
+{
+    ValueBlock& block = block_;
+    // The digit counts of the sources: the number, the value fields, the counts.
+    std::vector<std::size_t> digitCounts{block.shape.digitCount};
+    for (const NumberPieces& shape : block.fieldShapes)
+        digitCounts.push_back(shape.digitCount);
+    for (const NumberPieces& shape : block.countShapes)
+        digitCounts.push_back(shape.digitCount);
+    const std::size_t firstCount = valueMarks.size();
+    std::vector<bool> digit(block.text.size());
+    const auto markDigits = [&](const std::vector<uint32_t>& marks, std::size_t source) {
+        for (const uint32_t start : marks)
+            std::fill_n(digit.begin() + start, digitCounts[source], true);
+    };
+    for (std::size_t source = 0; source < valueMarks.size(); ++source)
+        markDigits(valueMarks[source], source);
+    for (std::size_t slot = 0; slot < countMarks.size(); ++slot)
+        markDigits(countMarks[slot], firstCount + slot);
+
+    // The number's and the value fields' digits are written first, the last first: the
+    // word of each covers only digits of its own copy written after it. The counts'
+    // follow entry after entry, stepped between the entries.
+    block.valuePlaces.clear();
+    for (std::size_t source = 0; source < valueMarks.size(); ++source) {
+        for (const uint32_t start : valueMarks[source])
+            block.valuePlaces.push_back(PlaceOf(block.text, digit, start, source, digitCounts[source], true));
+    }
+    std::sort(block.valuePlaces.begin(), block.valuePlaces.end(),
+              [](const DigitPlace& a, const DigitPlace& b) { return a.start > b.start; });
+    block.countPlaces.clear();
+    const int64_t entries = layout_.EntriesPerValue();
+    const auto word = [](const DigitPlace& place) { return place.word; };
+    for (int64_t entry = 0; entry < entries; ++entry) {
+        for (std::size_t slot = 0; slot < countMarks.size(); ++slot) {
+            const std::size_t uses = countMarks[slot].size() / static_cast<std::size_t>(entries);
+            const std::size_t source = firstCount + slot;
+            for (std::size_t use = 0; use < uses; ++use) {
+                const uint32_t start = countMarks[slot][static_cast<std::size_t>(entry) * uses + use];
+                block.countPlaces.push_back(PlaceOf(block.text, digit, start, source, digitCounts[source], false));
+            }
+        }
+    }
+    block.everyPlaceAWord = (countMarks.empty() || entries == 1) &&
+                            std::all_of(block.valuePlaces.begin(), block.valuePlaces.end(), word) &&
+                            std::all_of(block.countPlaces.begin(), block.countPlaces.end(), word);
+}
+
+int64_t ListWriter::PutFieldBlocks(ValueTexts& texts, int64_t count)
+{
+    const int64_t copies = std::min(count, CopiesWithCountsInShape());
+    if (copies == 0)
+        return 0;
+    const CopyRun run = BeginCopies(copies);
+    sources_.clear();
+    const auto addSource = [this](const NumberPieces& text) {
+        sources_.push_back({text.buffer + NumberPieces::kMaxDigits, text.digitCount});
+    };
+    addSource(texts.number.Text());
+    for (const NumberCursor& field : texts.fields)
+        addSource(field.Text());
+    for (const CountCursor& count : counts_)
+        addSource(count.Text());
+    char* at = run.start;
+    char* laidOutEnd = run.laidOutEnd;
+    bool onlyDigits = true;
+    int64_t done = 0;
+    if (CanPutWords(texts))
+        PutWordCopies(texts, at, done, run.inPlace, onlyDigits);
+    else
+        PutFieldCopies<true>(texts, at, laidOutEnd, done, run.inPlace, onlyDigits);
+    PutFieldCopies<false>(texts, at, laidOutEnd, done, run.room, onlyDigits);
+    EndCopies(run, at, laidOutEnd, done, onlyDigits);
+    return done;
+}
+
+template <bool kInPlace>
+void ListWriter::PutFieldCopies(ValueTexts& texts, char*& at, char*& laidOutEnd, int64_t& done, int64_t until,
+                                bool& onlyDigits)
+{
+    // Held in locals: the stores of characters could otherwise change any member.
+    const std::size_t size = block_.text.size();
+    const char* const block = block_.text.data();
+    const DigitSource* const sources = sources_.data();
+    const DigitPlace* const firstValue = block_.valuePlaces.data();
+    const DigitPlace* const endValue = firstValue + block_.valuePlaces.size();
+    const int64_t entries = counts_.empty() ? 0 : layout_.EntriesPerValue();
+    const std::size_t perEntry = counts_.empty() ? 0 : block_.countPlaces.size() / static_cast<std::size_t>(entries);
+    const DigitPlace* const firstCount = block_.countPlaces.data();
+    CountCursor* const countsBegin = counts_.data();
+    CountCursor* const countsEnd = countsBegin + counts_.size();
+    NumberCursor& number = texts.number;
+    NumberCursor* const fieldsBegin = texts.fields.data();
+    NumberCursor* const fieldsEnd = fieldsBegin + texts.fields.size();
+    char* to = at;
+    char* laidOut = laidOutEnd;
+    int64_t copies = done;
+    bool kept = onlyDigits;
+    while (copies < until && kept) {
+        if (!kInPlace) {
+            std::memcpy(to, block, size);
+            if (to == laidOut)
+                laidOut += size;
+        }
+        for (const DigitPlace* place = firstValue; place != endValue; ++place)
+            PutDigits<kInPlace>(to, *place, sources[place->source]);
+        const DigitPlace* place = firstCount;
+        for (int64_t entry = 0; entry < entries; ++entry) {
+            for (const DigitPlace* const end = place + perEntry; place != end; ++place)
+                PutDigits<kInPlace>(to, *place, sources[place->source]);
+            for (CountCursor* count = countsBegin; count != countsEnd; ++count)
+                kept = count->Step() && kept;
+        }
+        to += size;
+        ++copies;
+        kept = number.Step() && kept;
+        for (NumberCursor* field = fieldsBegin; field != fieldsEnd; ++field)
+            kept = field->Step() && kept;
+    }
+    at = to;
+    laidOutEnd = laidOut;
+    done = copies;
+    onlyDigits = kept;
+}
+
+namespace {
+
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+
+// The digits of a source that counts up by one a copy (the number, a value field or a
+// count), all of them held in the last bytes of a word, the others 0: the copies take
+// them from here, and the cursor catches up once they are written.
+struct CountingDigits {
+    uint64_t digits;
+    uint64_t raises;  // steps before the last digit carries
+    char top;         // the last digit or letter, after which a carry runs
+    char bottom;      // what the carry leaves behind it
+    char afterNine;   // what follows 9: the next hexadecimal digit, or nothing
+
+    CountingDigits(const NumberStyle& style, const char* digitsEnd, uint64_t mask)
+    {
+        const char* const characters = style.base == kLetterBase ? LetterCharacters(style) : DigitCharacters(style);
+        top = characters[style.base - 1];
+        bottom = characters[0];
+        afterNine = style.base == 16 ? characters[10] : 0;
+        std::memcpy(&digits, digitsEnd - sizeof digits, sizeof digits);
+        digits &= mask;
+        MeasureRaises();
+    }
+
+    static constexpr int ShiftOf(int fromLast) { return kLittleEndian ? 56 - 8 * fromLast : 8 * fromLast; }
+    char At(int fromLast) const { return static_cast<char>(digits >> ShiftOf(fromLast)); }
+
+    // Hexadecimal letters do not follow 9 in the character set, so 9 ends a run too.
+    void MeasureRaises()
+    {
+        const char last = At(0);
+        raises = static_cast<uint64_t>((last <= '9' && top > '9' ? '9' : top) - last);
+    }
+    // `steps` steps, all but the last within `raises`: the last digit raised, then
+    // carried as far as it must. The caller keeps the steps within the digits' shape, so
+    // no carry runs past the first digit.
+    void Step(uint64_t steps)
+    {
+        if (raises >= steps) {
+            raises -= steps;
+            digits += steps << ShiftOf(0);
+            return;
+        }
+        digits += raises << ShiftOf(0);
+        for (int k = 0;; ++k) {
+            const char c = At(k);
+            if (c != top) {
+                const char next = c == '9' && afterNine != 0 ? afterNine : static_cast<char>(c + 1);
+                digits += static_cast<uint64_t>(static_cast<unsigned char>(next - c)) << ShiftOf(k);
+                break;
+            }
+            digits -= static_cast<uint64_t>(static_cast<unsigned char>(top - bottom)) << ShiftOf(k);
+        }
+        MeasureRaises();
+    }
+};
+
+// A place's word in a copy: the digits of its source with the bytes before them.
+struct PlaceWord {
+    uint32_t at;  // where the word goes in the copy
+    uint32_t source;
+    uint64_t around;
+};
+
+constexpr uint64_t kRaiseLast = uint64_t{1} << CountingDigits::ShiftOf(0);
+
+// Writes `copies` copies of the places' words from `to`, a copy every `size` bytes, the
+// last digit of every word raised by one after each copy; returns the end. The words are
+// held in registers where there are few of them.
+template <std::size_t kWords>
+char* PutRaisedWords(char* to, const PlaceWord* places, const CountingDigits* sources, std::size_t size,
+                     uint64_t copies)
+{
+    uint32_t at[kWords];
+    uint64_t words[kWords];
+#pragma GCC unroll 8
+    for (std::size_t i = 0; i < kWords; ++i) {
+        at[i] = places[i].at;
+        words[i] = sources[places[i].source].digits | places[i].around;
+    }
+    for (uint64_t copy = 0; copy < copies; ++copy) {
+#pragma GCC unroll 8
+        for (std::size_t i = 0; i < kWords; ++i) {
+            const uint64_t word = words[i];
+            std::memcpy(to + at[i], &word, sizeof word);
+            words[i] = word + kRaiseLast;
+        }
+        to += size;
+    }
+    return to;
+}
+
+char* PutRaisedWords(char* to, const std::vector<PlaceWord>& places, const CountingDigits* sources, std::size_t size,
+                     uint64_t copies)
+{
+    switch (places.size()) {
+    case 1:
+        return PutRaisedWords<1>(to, places.data(), sources, size, copies);
+    case 2:
+        return PutRaisedWords<2>(to, places.data(), sources, size, copies);
+    case 3:
+        return PutRaisedWords<3>(to, places.data(), sources, size, copies);
+    case 4:
+        return PutRaisedWords<4>(to, places.data(), sources, size, copies);
+    default:
+        for (uint64_t copy = 0; copy < copies; ++copy) {
+            for (const PlaceWord& place : places) {
+                const uint64_t word = (sources[place.source].digits | place.around) + copy * kRaiseLast;
+                std::memcpy(to + place.at, &word, sizeof word);
+            }
+            to += size;
+        }
+        return to;
+    }
+}
+
+}  // namespace
+
+bool ListWriter::CanPutWords(const ValueTexts& texts) const
+{
+    if (!block_.everyPlaceAWord)
+        return false;
+    // Counts step by one a copy; the number and the value fields must count up too.
+    return std::all_of(block_.valuePlaces.begin(), block_.valuePlaces.end(), [&](const DigitPlace& place) {
+        return (place.source == 0 ? texts.number : texts.fields[place.source - 1]).CountsUp();
+    });
+}
+
+void ListWriter::PutWordCopies(ValueTexts& texts, char*& at, int64_t& done, int64_t until, bool& onlyDigits)
+{
+    // The sources: the number, the value fields, the counts.
+    std::vector<NumberCursor*> numbers{&texts.number};
+    for (NumberCursor& field : texts.fields)
+        numbers.push_back(&field);
+    const auto textOf = [&](std::size_t source) -> const NumberPieces& {
+        return source < numbers.size() ? numbers[source]->Text() : counts_[source - numbers.size()].Text();
+    };
+    const auto styleOf = [&](std::size_t source) -> const NumberStyle& {
+        return source < numbers.size() ? numbers[source]->Style() : counts_[source - numbers.size()].Style();
+    };
+
+    // The copies stop before a source changes its shape.
+    uint64_t last = kSaturated;
+    const auto shapeLimit = [&](uint64_t steps) {
+        if (steps < kSaturated - static_cast<uint64_t>(done))
+            last = std::min(last, static_cast<uint64_t>(done) + steps + 1);
+    };
+    for (const NumberCursor* number : numbers)
+        shapeLimit(number->StepsInShape());
+    for (const CountCursor& count : counts_)
+        shapeLimit(count.StepsInShape());
+    const uint64_t inShape = last;
+    last = std::min(last, static_cast<uint64_t>(until));
+
+    // The digits of the sources that have places; the others only catch up at the end.
+    std::vector<CountingDigits> digits;
+    std::vector<std::size_t> digitsOf(numbers.size() + counts_.size(), SIZE_MAX);
+    std::vector<PlaceWord> words;
+    for (const std::vector<DigitPlace>* places : {&block_.valuePlaces, &block_.countPlaces}) {
+        for (const DigitPlace& place : *places) {
+            std::size_t& index = digitsOf[place.source];
+            if (index == SIZE_MAX) {
+                index = digits.size();
+                const NumberPieces& text = textOf(place.source);
+                digits.emplace_back(styleOf(place.source), text.buffer + NumberPieces::kMaxDigits,
+                                    DigitsMask(text.digitCount));
+            }
+            words.push_back({static_cast<uint32_t>(place.start - place.store.back), static_cast<uint32_t>(index),
+                             place.store.around});
+        }
+    }
+
+    const std::size_t size = block_.text.size();
+    char* to = at;
+    const auto first = static_cast<uint64_t>(done);
+    uint64_t copies = first;
+    CountingDigits* const firstDigits = digits.data();
+    CountingDigits* const endDigits = firstDigits + digits.size();
+    while (copies < last) {
+        // The copies in which every last digit is only raised, and the one after them,
+        // after which some carry.
+        uint64_t raised = last - copies - 1;
+        for (const CountingDigits* source = firstDigits; source != endDigits; ++source)
+            raised = std::min(raised, source->raises);
+        to = PutRaisedWords(to, words, firstDigits, size, raised + 1);
+        copies += raised + 1;
+        if (copies == last)
+            break;
+        for (CountingDigits* source = firstDigits; source != endDigits; ++source)
+            source->Step(raised + 1);
+    }
+    // The cursors take the steps their digits took.
+    const uint64_t steps = copies - first;
+    for (NumberCursor* number : numbers)
+        number->Skip(steps);
+    for (CountCursor& count : counts_)
+        count.Set(count.Count() + steps);
+    at = to;
+    done = static_cast<int64_t>(copies);
+    onlyDigits = copies < inShape;
+}

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "LineTemplate.h"
+
+namespace {
+
+std::string StyleText(const NumberStyle& style)
+{
+    std::string text = style.base == kLetterBase ? "letters" : "base " + std::to_string(style.base);
+    if (style.lowercase)
+        text += " lower";
+    if (style.zeros)
+        text += " zeros";
+    if (style.width != 0)
+        text += " width " + std::to_string(style.width);
+    return text;
+}
+
+// The pieces of a template, then the styles of its values and counts, in one line.
+std::string Describe(const LineTemplate& line)
+{
+    using Field = LineTemplate::Field;
+    std::string text;
+    for (const LineTemplate::Piece& piece : line.pieces) {
+        switch (piece.field) {
+        case Field::Text:
+            text += "'" + piece.text + "'";
+            break;
+        case Field::Entry:
+            text += "{entry}";
+            break;
+        case Field::Number:
+            text += "{number}";
+            break;
+        case Field::Sub:
+            text += "{sub}";
+            break;
+        case Field::Value:
+            text += "{value " + std::to_string(piece.slot) + "}";
+            break;
+        case Field::Count:
+            text += "{count " + std::to_string(piece.slot) + "}";
+            break;
+        }
+    }
+    for (const NumberStyle& style : line.values)
+        text += " | value: " + StyleText(style);
+    for (const LineTemplate::CountField& count : line.counts)
+        text += " | count from " + std::to_string(count.first) + ": " + StyleText(count.style);
+    return text;
+}
+
+}  // namespace
+
+TEST(ParseLineTemplate, ReadsFieldsFormatsAndEscapesIntoPieces)
+{
+    struct Case { const char* text; const char* pieces; };
+    const Case cases[] = {
+        {"Tag{n:03}\\t{entry}\\t{value:04X}",
+         "'Tag'{count 0}'\t'{entry}'\t'{value 0} | value: base 16 zeros width 4 | count from 1: base 10 zeros width 3"},
+        {"{number}{sub}", "{number}{sub}"},
+        {"{value}", "{value 0} | value: base 10"},
+        // One slot for each style, whichever field writes it; {i} counts from 0 but in letters.
+        {"{value:x}{value:X}{value:x}", "{value 0}{value 1}{value 0} | value: base 16 lower | value: base 16"},
+        {"{n}{i}{i:A}{n:A}{i:a}",
+         "{count 0}{count 1}{count 2}{count 2}{count 3} | count from 1: base 10 | count from 0: base 10"
+         " | count from 1: letters | count from 1: letters lower"},
+        {"{n:o}{n:b}{n:d}{n:12}{n:0}", "{count 0}{count 1}{count 2}{count 3}{count 4} | count from 1: base 8"
+                                       " | count from 1: base 2 | count from 1: base 10 | count from 1: base 10 width 12"
+                                       " | count from 1: base 10 zeros"},
+        {"{{n}}\\\\{{", "'{n}\\{'"},
+        {"a\\\\tb", "'a\\tb'"},
+        {"", ""},
+        {"ﾀｸﾞ{i:2a}", "'ﾀｸﾞ'{count 0} | count from 1: letters lower width 2"},
+        {"{value:02147483647}", "{value 0} | value: base 10 zeros width 2147483647"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Describe(ParseLineTemplate(c.text)), c.pieces) << c.text;
+}
+
+TEST(ParseLineTemplate, RefusesWhatItCannotReadQuotingThePartAtFault)
+{
+    struct Case { const char* text; const char* message; };
+    const Case cases[] = {
+        {"Tag{name}", "unknown field '{name}'"},
+        {"{}", "unknown field '{}'"},
+        {"{N}", "unknown field '{N}'"},
+        {"{n:3q}", "bad format '{n:3q}'"},
+        {"{value:}", "bad format '{value:}'"},
+        {"{value:XX}", "bad format '{value:XX}'"},
+        {"{i:-3}", "bad format '{i:-3}'"},
+        {"{n:2147483648}", "bad format '{n:2147483648}'"},
+        {"{entry:03}", "'{entry:03}': only {value}, {n} and {i} take a format"},
+        {"{sub:x}", "'{sub:x}': only"},
+        {"Tag{n", "'{' without its '}' in '{n'"},
+        {"{n{i}", "'{' without its '}' in '{n'"},
+        {"{n}x}y", "'}' without its '{' in 'x}'"},
+        {"a\\nb", "unknown escape '\\n'"},
+        {"a\\", "a backslash at the end"},
+        {"\\ｱ", "unknown escape '\\ｱ'"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ParseLineTemplate(c.text);
+            ADD_FAILURE() << c.text << " was read";
+        } catch (const TemplateError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.text << ": " << e.what();
+        }
+    }
+}
+
+TEST(ReadEscapes, ReadsTabsAndBackslashesAndLeavesBracesAlone)
+{
+    EXPECT_EQ(ReadEscapes("Tag\\tAddress\\\\{n}"), "Tag\tAddress\\{n}");
+    EXPECT_EQ(ReadEscapes(""), "");
+    EXPECT_THROW(ReadEscapes("C:\\data"), TemplateError);
+    EXPECT_THROW(ReadEscapes("end\\"), TemplateError);
+}
+
+TEST(LineTemplate, CountsTheUsesOfEachField)
+{
+    const LineTemplate line = ParseLineTemplate("{entry}{n}{value:x}{entry}{n}{i}{value:x}{value}");
+    using Field = LineTemplate::Field;
+    EXPECT_EQ(line.Uses(Field::Entry), 2);
+    EXPECT_EQ(line.Uses(Field::Number), 0);
+    EXPECT_EQ(line.Uses(Field::Value, 0), 2);
+    EXPECT_EQ(line.Uses(Field::Value, 1), 1);
+    EXPECT_EQ(line.Uses(Field::Count, 0), 2);
+    EXPECT_EQ(line.Uses(Field::Count, 1), 1);
+    EXPECT_EQ(Describe(LineTemplate::EntryAlone()), "{entry}");
+}
