@@ -57,7 +57,9 @@ std::optional<TypedFileName> RunFileDialog(QFileDialog& dialog, QFileDialog::Acc
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const qsizetype type = std::max<qsizetype>(names.indexOf(dialog.selectedNameFilter()), 0);
-    return TypedFileName{dialog.selectedFiles().constFirst().toStdString(), static_cast<std::size_t>(type)};
+    // Native separators: the name reappears in messages, which show it as the system writes it.
+    return TypedFileName{QDir::toNativeSeparators(dialog.selectedFiles().constFirst()).toStdString(),
+                         static_cast<std::size_t>(type)};
 }
 
 std::optional<std::string> NameOnly(const std::optional<TypedFileName>& file)

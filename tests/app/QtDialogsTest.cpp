@@ -1,5 +1,6 @@
 // The real boxes, looked at while they are up and then answered by a timer.
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -102,6 +103,9 @@ TEST(QtDialogsTest, OkCancelAnswersOkOrCancel)
     EXPECT_EQ(answer, BoxAnswer::Ok);
 }
 
+// Set on a file dialog from the moment a step presses accept until it is pressed.
+constexpr char kAccepting[] = "kuirettoTestAccepting";
+
 // Runs `show` while a timer works the file dialog it opens, one step a tick, and
 // answers the boxes the dialog raises itself (Yes where it asks). Gives their texts.
 // A dialog still open a second after the last step fails the test and is cancelled.
@@ -117,7 +121,8 @@ std::vector<QString> WorkFileDialog(const std::function<void()>& show,
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             boxes.push_back(box->text());
             Click(box, box->button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
-        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && next < steps.size()) {
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal);
+                   dialog && next < steps.size() && !dialog->property(kAccepting).toBool()) {
             steps[next++](dialog);
         } else if (dialog && ++idleTicks == 100) {
             ADD_FAILURE() << "the file dialog stayed open";
@@ -138,8 +143,16 @@ std::function<void(QFileDialog*)> Choose(const TempFolder& folder, const QString
         auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(field, nullptr);
         field->setText(name);
-        // Queued, so the boxes accepting raises are seen by the next ticks.
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        // Queued, so the boxes accepting raises are seen by the next ticks; no step
+        // comes before it, as a timer may go first where Windows dispatches them.
+        dialog->setProperty(kAccepting, true);
+        QMetaObject::invokeMethod(
+            dialog,
+            [dialog] {
+                dialog->setProperty(kAccepting, false);
+                QMetaObject::invokeMethod(dialog, "accept");
+            },
+            Qt::QueuedConnection);
     };
 }
 
@@ -163,7 +176,8 @@ TEST(QtDialogsTest, SaveDialogAddsTheSuffixAsksBeforeReplacingAndWantsAnExisting
         WorkFileDialog(save, {look, Choose(folder, "missing/new"), Choose(folder, "new")});
     EXPECT_EQ(chosen, folder.File("new.kvex"));
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(boxes[0].endsWith("missing/new.kvex\nﾌｫﾙﾀﾞが見つかりません。")) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].endsWith(QDir::toNativeSeparators("missing/new.kvex") + "\nﾌｫﾙﾀﾞが見つかりません。"))
+        << boxes[0].toStdString();
 
     boxes = WorkFileDialog(save, {Choose(folder, "old")});
     EXPECT_EQ(chosen, folder.File("old.kvex"));
