@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -43,22 +46,25 @@ protected:
     }
 };
 
-// Any name is taken: the open dialog leaves a missing file to the reader's message.
-std::optional<TypedFileName> RunFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode,
-                                           const std::vector<std::string>& filters, const std::string& defaultSuffix)
-{
-    QStringList names;
-    for (const std::string& filter : filters)
-        names << ToQString(filter);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(names);
-    dialog.setDefaultSuffix(ToQString(defaultSuffix));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    const qsizetype type = std::max<qsizetype>(names.indexOf(dialog.selectedNameFilter()), 0);
-    return TypedFileName{dialog.selectedFiles().constFirst().toStdString(), static_cast<std::size_t>(type)};
-}
+// The file list's sizes and dates in the language of the window's texts (the default
+// locale): Qt's file model writes them in the system's, English under the C locale.
+class FileListInTextsLanguage : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        enum Column { Name, Size, Type, DateModified };
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || (index.column() != Size && index.column() != DateModified))
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex file = mapToSource(index);
+        if (index.column() == DateModified)
+            return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+        return files->isDir(file) ? QIdentityProxyModel::data(index, role)
+                                  : QLocale().formattedDataSize(files->size(file));
+    }
+};
 
 std::optional<std::string> NameOnly(const std::optional<TypedFileName>& file)
 {
@@ -104,7 +110,8 @@ void QtDialogs::Error(const std::string& text)
 std::optional<std::string> QtDialogs::OpenFileName(const std::string& filter, const std::string& defaultSuffix)
 {
     QFileDialog dialog(QApplication::activeWindow());
-    return NameOnly(RunFileDialog(dialog, QFileDialog::AcceptOpen, {filter}, defaultSuffix));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    return NameOnly(RunFileDialog(dialog, {filter}, defaultSuffix));
 }
 
 std::optional<std::string> QtDialogs::SaveFileName(const std::string& filter, const std::string& defaultSuffix)
@@ -117,5 +124,26 @@ std::optional<TypedFileName> QtDialogs::SaveTypedFileName(const std::vector<std:
                                                           const std::string& defaultSuffix)
 {
     SaveDialog dialog(QApplication::activeWindow());
-    return RunFileDialog(dialog, QFileDialog::AcceptSave, filters, defaultSuffix);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    return RunFileDialog(dialog, filters, defaultSuffix);
+}
+
+std::optional<TypedFileName> QtDialogs::RunFileDialog(QFileDialog& dialog, const std::vector<std::string>& filters,
+                                                      const std::string& defaultSuffix)
+{
+    QStringList names;
+    for (const std::string& filter : filters)
+        names << ToQString(filter);
+    dialog.setProxyModel(new FileListInTextsLanguage(&dialog));
+    if (const auto folder = folders_.find(defaultSuffix); folder != folders_.end())
+        dialog.setDirectory(folder->second);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(names);
+    dialog.setDefaultSuffix(ToQString(defaultSuffix));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString chosen = dialog.selectedFiles().constFirst();
+    folders_[defaultSuffix] = QFileInfo(chosen).absolutePath();
+    const qsizetype type = std::max<qsizetype>(names.indexOf(dialog.selectedNameFilter()), 0);
+    return TypedFileName{chosen.toStdString(), static_cast<std::size_t>(type)};
 }
