@@ -32,7 +32,7 @@ constexpr std::array<SettingsLine<V>, 14> kLines = {
 
 std::optional<std::string> FormatLastSettings(const SCREEN_VALUES& values)
 {
-    LineWriter writer(LineWriter::NullRule::BlankAsNull);
+    SettingsFileWriter writer(SettingsFileWriter::NullRule::BlankAsNull);
     for (const auto& line : kLines) {
         if (!WriteSettingsLine(writer, line, values, 0))
             return std::nullopt;

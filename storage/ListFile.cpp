@@ -10,15 +10,15 @@ ListFile::ListFile(std::string path)
 // Streaming takes a list of any size.
 void ListFile::Begin(uint64_t)
 {
-    stream_.reset();
+    writer_.reset();
     output_.emplace(path_);
-    stream_.emplace(output_->Fd(), output_->Name());
+    writer_.emplace(output_->Fd(), output_->Name());
     bytes_ = 0;
 }
 
 void ListFile::Append(const char* data, std::size_t size)
 {
-    stream_->Append(data, size);
+    writer_->Append(data, size);
     bytes_ += size;
 }
 
@@ -26,6 +26,6 @@ void ListFile::Commit()
 {
     if (!output_)
         return;
-    stream_->Flush();
+    writer_->Flush();
     output_->Commit();
 }

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "BufferedFdWriter.h"
 #include "OutputFile.h"
-#include "StreamSink.h"
 
 // A generated list streamed into a file, or into standard output for the empty path:
 // the destination kuiretto-gen's --output and the window's save share. The file is
@@ -34,6 +34,6 @@ private:
     std::string path_;
     std::string name_;
     std::optional<OutputFile> output_;
-    std::optional<StreamSink> stream_;
+    std::optional<BufferedFdWriter> writer_;
     uint64_t bytes_ = 0;
 };

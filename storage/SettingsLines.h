@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "LineWriter.h"
+#include "SettingsFileWriter.h"
 #include "TokenReader.h"
 
 // One line of a setting file and the field of `Record` it carries. Both files are a
@@ -105,7 +105,7 @@ bool ReadSettingsLine(TokenReader& reader, const SettingsLine<Record>& line, Rec
 
 // False when a text has a character that code page 932 lacks.
 template <class Record>
-bool WriteSettingsLine(LineWriter& writer, const SettingsLine<Record>& line, const Record& record,
+bool WriteSettingsLine(SettingsFileWriter& writer, const SettingsLine<Record>& line, const Record& record,
                        int32_t blockIndex)
 {
     switch (line.kind) {

@@ -70,7 +70,7 @@ std::string UnreadableSlotText(const SlotArray& slots)
 
 std::optional<std::string> FormatSlotFile(const SlotArray& slots)
 {
-    LineWriter writer(LineWriter::NullRule::EmptyOnly);
+    SettingsFileWriter writer(SettingsFileWriter::NullRule::EmptyOnly);
     writer.Integer(kDataCount, kMaxBlocks);
     for (int32_t k = 0; k < kMaxBlocks; ++k) {
         for (const auto& line : kBlock) {

@@ -7,12 +7,12 @@
 // Streams the generated list to a file descriptor in large chunks, so no list is
 // ever held whole. Every failed write throws std::system_error naming `target`;
 // nothing is dropped silently.
-class StreamSink {
+class BufferedFdWriter {
 public:
     static constexpr std::size_t kDefaultChunk = std::size_t{1} << 18;
 
     // `fd` stays owned by the caller.
-    StreamSink(int fd, std::string target, std::size_t chunk = kDefaultChunk);
+    BufferedFdWriter(int fd, std::string target, std::size_t chunk = kDefaultChunk);
 
     void Append(const char* data, std::size_t size);
     // Writes what is still buffered.

@@ -4,17 +4,17 @@
 #include <string>
 #include <variant>
 
+#include "BufferedFdWriter.h"
 #include "FileBytes.h"
 #include "FileCalls.h"
 #include "SeriesGenerator.h"
-#include "StreamSink.h"
 #include "TempFolder.h"
 
 namespace {
 
 // The generator's sink on top of a stream, as ListFile makes it.
 struct Streamed {
-    StreamSink& stream;
+    BufferedFdWriter& stream;
     void Begin(uint64_t) {}
     void Append(const char* data, std::size_t size) { stream.Append(data, size); }
 };
@@ -40,14 +40,14 @@ SERIES_SETTING Setting(int32_t count, int32_t subAddresses)
 
 // The list in a file is the list in memory, byte for byte, whether the stream's buffer
 // is smaller than the generator's pieces, about their size or larger.
-TEST(StreamSink, WritesTheGeneratedListWhateverItsBufferSize)
+TEST(BufferedFdWriter, WritesTheGeneratedListWhateverItsBufferSize)
 {
     // A suffix larger than the generator's buffer reaches the stream as it is, after the
     // short piece before it.
     SERIES_SETTING longSuffix = Setting(3, 0);
     longSuffix.Suffix_Str = std::string(300000, 'S');
     const SERIES_SETTING settings[] = {Setting(3, 0), Setting(70000, 0), Setting(600, 999), longSuffix};
-    const std::size_t chunks[] = {1, 7, 4096, StreamSink::kDefaultChunk, std::size_t{1} << 20};
+    const std::size_t chunks[] = {1, 7, 4096, BufferedFdWriter::kDefaultChunk, std::size_t{1} << 20};
     for (const SERIES_SETTING& s : settings) {
         const SeriesText expected = MakeSeries(s, FilledScreen(s), {});
         ASSERT_EQ(expected.outcome, SeriesOutcome(SeriesWritten{}));
@@ -56,7 +56,7 @@ TEST(StreamSink, WritesTheGeneratedListWhateverItsBufferSize)
             const std::string path = folder.File("list.txt");
             const int fd = CreateNewFile(PathFromUtf8(path));
             ASSERT_GE(fd, 0);
-            StreamSink stream(fd, path, chunk);
+            BufferedFdWriter stream(fd, path, chunk);
             Streamed sink{stream};
             EXPECT_EQ(GenerateSeries(s, FilledScreen(s), {}, sink), SeriesOutcome(SeriesWritten{}));
             stream.Flush();

@@ -1,4 +1,4 @@
-#include "StreamSink.h"
+#include "BufferedFdWriter.h"
 
 #include <cerrno>
 #include <cstring>
@@ -6,12 +6,12 @@
 
 #include "FileCalls.h"
 
-StreamSink::StreamSink(int fd, std::string target, std::size_t chunk)
+BufferedFdWriter::BufferedFdWriter(int fd, std::string target, std::size_t chunk)
     : fd_(fd), target_(std::move(target)), buffer_(new char[chunk]), capacity_(chunk)
 {
 }
 
-void StreamSink::Append(const char* data, std::size_t size)
+void BufferedFdWriter::Append(const char* data, std::size_t size)
 {
     // A chunk of half the buffer or more goes out as it is: copying it would save
     // hardly a write.
@@ -30,7 +30,7 @@ void StreamSink::Append(const char* data, std::size_t size)
     used_ = size;
 }
 
-void StreamSink::Flush()
+void BufferedFdWriter::Flush()
 {
     // Emptied first, so a failed write is never retried with the same bytes.
     std::size_t pending = used_;
@@ -38,7 +38,7 @@ void StreamSink::Flush()
     Write(buffer_.get(), pending);
 }
 
-void StreamSink::Write(const char* data, std::size_t size)
+void BufferedFdWriter::Write(const char* data, std::size_t size)
 {
     if (!WriteAll(fd_, data, size))
         throw std::system_error(errno, std::generic_category(), "cannot write to " + target_);

@@ -1,9 +1,9 @@
-#include "LineWriter.h"
+#include "SettingsFileWriter.h"
 
 #include "Cp932.h"
 #include "IntegerText.h"
 
-void LineWriter::Line(std::string_view key, std::string_view value)
+void SettingsFileWriter::Line(std::string_view key, std::string_view value)
 {
     bytes_.append(key);
     bytes_.append(": ");
@@ -11,12 +11,12 @@ void LineWriter::Line(std::string_view key, std::string_view value)
     bytes_.append("\r\n");
 }
 
-void LineWriter::Integer(std::string_view key, int32_t value)
+void SettingsFileWriter::Integer(std::string_view key, int32_t value)
 {
     Line(key, IntToStr(value));
 }
 
-bool LineWriter::Text(std::string_view key, std::string_view utf8)
+bool SettingsFileWriter::Text(std::string_view key, std::string_view utf8)
 {
     const bool asNull = rule_ == NullRule::BlankAsNull ? Trim(utf8).empty() : utf8.empty();
     if (asNull) {

@@ -8,7 +8,7 @@
 // Builds the bytes of a setting file as the Windows program writes them: one
 // "key: value" line at a time, code page 932, every line ended by CR LF (its C runtime
 // wrote "\n" in text mode).
-class LineWriter {
+class SettingsFileWriter {
 public:
     // Which texts are written as the four letters "NULL".
     enum class NullRule {
@@ -16,7 +16,7 @@ public:
         BlankAsNull  // the last-settings file: also a text that Trim leaves empty
     };
 
-    explicit LineWriter(NullRule rule) : rule_(rule) {}
+    explicit SettingsFileWriter(NullRule rule) : rule_(rule) {}
 
     void Integer(std::string_view key, int32_t value);
     // False, writing nothing, when the UTF-8 text has a character code page 932 lacks.
