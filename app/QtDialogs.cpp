@@ -1,14 +1,19 @@
 #include "QtDialogs.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -46,6 +51,10 @@ protected:
     }
 };
 
+// Columns of Qt's file list: the name, the size, the type, the date modified.
+constexpr int kSizeColumn = 1;
+constexpr int kDateColumn = 3;
+
 // The file list's sizes and dates in the language of the window's texts (the default
 // locale): Qt's file model writes them in the system's, English under the C locale.
 class FileListInTextsLanguage : public QIdentityProxyModel {
@@ -54,17 +63,38 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override
     {
-        enum Column { Name, Size, Type, DateModified };
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-        if (role != Qt::DisplayRole || !files || (index.column() != Size && index.column() != DateModified))
+        if (role != Qt::DisplayRole || !files || (index.column() != kSizeColumn && index.column() != kDateColumn))
             return QIdentityProxyModel::data(index, role);
         const QModelIndex file = mapToSource(index);
-        if (index.column() == DateModified)
+        if (index.column() == kDateColumn)
             return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
         return files->isDir(file) ? QIdentityProxyModel::data(index, role)
                                   : QLocale().formattedDataSize(files->size(file));
     }
 };
+
+// Qt makes the date column as wide as an English date ("10/29/81 02:02PM"); a Japanese
+// one is longer and would be cut short. Widened to a cell of a date of this year with
+// every field at two digits, as the style lays the list's cells out.
+void FitDateColumn(QFileDialog& dialog)
+{
+    // None in the platform's own dialog.
+    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!list)
+        return;
+    // The window's style sheet sets the font the list writes in.
+    list->ensurePolished();
+    QStyleOptionViewItem cell;
+    cell.initFrom(list);
+    cell.features = QStyleOptionViewItem::HasDisplay;
+    cell.font = list->font();
+    cell.text =
+        QLocale().toString(QDateTime(QDate(QDate::currentDate().year(), 12, 28), QTime(23, 58)), QLocale::ShortFormat);
+    const int needed = list->style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), list).width();
+    QHeaderView* header = list->header();
+    header->resizeSection(kDateColumn, std::max(header->sectionSize(kDateColumn), needed));
+}
 
 std::optional<std::string> NameOnly(const std::optional<TypedFileName>& file)
 {
@@ -135,6 +165,7 @@ std::optional<TypedFileName> QtDialogs::RunFileDialog(QFileDialog& dialog, const
     for (const std::string& filter : filters)
         names << ToQString(filter);
     dialog.setProxyModel(new FileListInTextsLanguage(&dialog));
+    FitDateColumn(dialog);
     if (const auto folder = folders_.find(defaultSuffix); folder != folders_.end())
         dialog.setDirectory(folder->second);
     dialog.setFileMode(QFileDialog::AnyFile);

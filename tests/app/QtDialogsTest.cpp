@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -248,9 +250,17 @@ TEST(QtDialogsTest, TheFileListWritesSizesAndDatesInTheWindowsLanguage)
     QDir().mkdir(QString::fromStdString(folder.File("sub")));
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    // The dialog takes the font of the window it stands over from its style sheet, as
+    // the program's window gives its own.
+    QWidget window;
+    window.setStyleSheet("QWidget { font-size: 24px; }");
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QtDialogs dialogs("クイレット");
     QString size, date, folderSize;
     QDateTime modified;
+    bool dateFits = false;
     const auto look = [&](QFileDialog* dialog) {
         auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("treeView"));
         ASSERT_NE(list, nullptr);
@@ -268,6 +278,10 @@ TEST(QtDialogsTest, TheFileListWritesSizesAndDatesInTheWindowsLanguage)
             }
         }
         modified = QFileInfo(QString::fromStdString(folder.File("list.txt"))).lastModified();
+        // The dates show whole, as long as the locale writes them.
+        auto* tree = qobject_cast<QTreeView*>(list);
+        ASSERT_NE(tree, nullptr);
+        dateFits = list->sizeHintForColumn(3) <= tree->header()->sectionSize(3);
         dialog->reject();
     };
     const auto into = [&](QFileDialog* dialog) { dialog->setDirectory(QString::fromStdString(folder.File(""))); };
@@ -280,6 +294,7 @@ TEST(QtDialogsTest, TheFileListWritesSizesAndDatesInTheWindowsLanguage)
     EXPECT_NE(size, QLocale::c().formattedDataSize(8));  // "8 bytes"
     EXPECT_NE(date, QLocale::c().toString(modified, QLocale::ShortFormat));
     EXPECT_EQ(folderSize, "");
+    EXPECT_TRUE(dateFits);
 }
 
 }  // namespace
