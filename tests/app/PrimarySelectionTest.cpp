@@ -110,6 +110,38 @@ TEST_F(PrimarySelectionTest, AKeyboardSelectionBecomesThePrimarySelection)
     EXPECT_EQ(PastedElsewhere(), Bytes(NumberedLines(20)));
 }
 
+// "L0" to "L<n-1>", each ended by CR LF, which the primary selection gets as LF.
+std::string CrLfLines(int n)
+{
+    std::string text;
+    for (int i = 0; i < n; ++i)
+        text += "L" + std::to_string(i) + "\r\n";
+    return text;
+}
+
+TEST_F(PrimarySelectionTest, ASelectionThatMustBeRewrittenIsCopiedUpToAMegabyteAndLeftToItsOwnerBeyond)
+{
+    const struct {
+        int lines;
+        bool offered;
+    } cases[] = {{20, true}, {100'000, true}, {200'000, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        QGuiApplication::clipboard()->setText("before", QClipboard::Selection);
+        const std::string text = CrLfLines(c.lines);
+        view.setContents(Bytes(text));
+        QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+        if (c.offered) {
+            EXPECT_EQ(Primary(), Bytes(NumberedLines(c.lines)));
+            EXPECT_LE(text.size() - static_cast<std::size_t>(c.lines), 1024u * 1024u);
+        } else {
+            EXPECT_EQ(Primary(), "before");
+            EXPECT_GT(text.size() - static_cast<std::size_t>(c.lines), 1024u * 1024u);
+        }
+    }
+    EXPECT_EQ(PastedElsewhere(), "before");
+}
+
 TEST_F(PrimarySelectionTest, WhatTheProgramSelectsAndAPlainClickLeaveThePrimarySelectionAlone)
 {
     view.setContents(Bytes(NumberedLines(20)));
