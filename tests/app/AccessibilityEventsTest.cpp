@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "NumberedLines.h"
 #include "PreviewView.h"
 
 namespace {
@@ -56,20 +57,12 @@ private:
     QAccessible::UpdateHandler previous_ = nullptr;
 };
 
-std::string NumberedLines(int n)
-{
-    std::string text;
-    for (int i = 0; i < n; ++i)
-        text += "L" + std::to_string(i) + "\n";
-    return text;
-}
-
 TEST_F(AccessibilityEventsTest, TheViewTellsOfItsTextItsSelectionAndItsCaretOnceEachAsTheyChange)
 {
     // The bridge joins the accessibility bus once the event loop runs.
     ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000)) << "no accessibility bridge listens";
     using E = QAccessible::Event;
-    EXPECT_EQ(After([&] { view.setContents(QByteArray::fromStdString(NumberedLines(1000))); }),
+    EXPECT_EQ(After([&] { view.setContents(QByteArray::fromStdString(NumberedLines(1000, "\n"))); }),
               std::vector<E>{E::TextUpdated});
     EXPECT_EQ(After([&] { Press(Qt::Key_Down, Qt::ShiftModifier); }), std::vector<E>{E::TextSelectionChanged});
     EXPECT_EQ(After([&] { Press(Qt::Key_Down); }), std::vector<E>{E::TextSelectionChanged});  // and it is gone
@@ -80,7 +73,7 @@ TEST_F(AccessibilityEventsTest, TheViewTellsOfItsTextItsSelectionAndItsCaretOnce
     // Many changes within one event are told once.
     EXPECT_EQ(After([&] {
                   view.selectFirstLine();
-                  view.setContents(QByteArray::fromStdString(NumberedLines(10)));
+                  view.setContents(QByteArray::fromStdString(NumberedLines(10, "\n")));
                   view.selectFirstLine();
               }),
               (std::vector<E>{E::TextUpdated, E::TextSelectionChanged}));

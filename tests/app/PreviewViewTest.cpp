@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "ClipboardText.h"
+#include "NumberedLines.h"
 #include "QtPrinters.h"
 
 namespace {
@@ -47,10 +48,7 @@ QString OnClipboard(std::string_view text)
 // "L0" to "L<n-1>", each ended by CR LF.
 std::string numberedLines(int64_t n)
 {
-    std::string text;
-    for (int64_t i = 0; i < n; ++i)
-        text += "L" + std::to_string(i) + "\r\n";
-    return text;
+    return NumberedLines(n, "\r\n");
 }
 
 struct Key {

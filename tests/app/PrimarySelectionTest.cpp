@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "NumberedLines.h"
 #include "PreviewView.h"
 #include "QtPrinters.h"
 
@@ -25,12 +26,9 @@ QByteArray Bytes(std::string_view text)
 }
 
 // "L0" to "L<n-1>", each ended by LF: a list as the memo holds it here.
-std::string NumberedLines(int n)
+std::string LfLines(int n)
 {
-    std::string text;
-    for (int i = 0; i < n; ++i)
-        text += "L" + std::to_string(i) + "\n";
-    return text;
+    return NumberedLines(n, "\n");
 }
 
 QByteArray Primary()
@@ -71,7 +69,7 @@ protected:
 
 TEST_F(PrimarySelectionTest, AMouseSelectionBecomesThePrimarySelectionSharingTheViewsBytes)
 {
-    const QByteArray text = Bytes(NumberedLines(20));
+    const QByteArray text = Bytes(LfLines(20));
     view.setContents(text);
     QTest::mousePress(view.viewport(), Qt::LeftButton, {}, row(1));
     QTest::mouseMove(view.viewport(), row(3, view.viewport()->width() - 1));
@@ -89,7 +87,7 @@ TEST_F(PrimarySelectionTest, AMouseSelectionBecomesThePrimarySelectionSharingThe
 
 TEST_F(PrimarySelectionTest, AKeyboardSelectionBecomesThePrimarySelection)
 {
-    view.setContents(Bytes(NumberedLines(20)));
+    view.setContents(Bytes(LfLines(20)));
     struct Case {
         std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
         QByteArray primary;
@@ -98,7 +96,7 @@ TEST_F(PrimarySelectionTest, AKeyboardSelectionBecomesThePrimarySelection)
         {{{Qt::Key_Down, Qt::ShiftModifier}}, "L0\nL1"},
         {{{Qt::Key_End, Qt::ControlModifier}, {Qt::Key_Up, Qt::ShiftModifier}, {Qt::Key_Home, Qt::ShiftModifier}},
          "L18\nL19"},
-        {{{Qt::Key_A, Qt::ControlModifier}}, Bytes(NumberedLines(20))},
+        {{{Qt::Key_A, Qt::ControlModifier}}, Bytes(LfLines(20))},
     };
     for (const Case& c : cases) {
         view.selectFirstLine();
@@ -107,16 +105,7 @@ TEST_F(PrimarySelectionTest, AKeyboardSelectionBecomesThePrimarySelection)
         EXPECT_EQ(Primary(), c.primary);
         EXPECT_EQ(Primary().constData(), view.selectedBytes().data());
     }
-    EXPECT_EQ(PastedElsewhere(), Bytes(NumberedLines(20)));
-}
-
-// "L0" to "L<n-1>", each ended by CR LF, which the primary selection gets as LF.
-std::string CrLfLines(int n)
-{
-    std::string text;
-    for (int i = 0; i < n; ++i)
-        text += "L" + std::to_string(i) + "\r\n";
-    return text;
+    EXPECT_EQ(PastedElsewhere(), Bytes(LfLines(20)));
 }
 
 TEST_F(PrimarySelectionTest, ASelectionThatMustBeRewrittenIsCopiedUpToAMegabyteAndLeftToItsOwnerBeyond)
@@ -128,11 +117,12 @@ TEST_F(PrimarySelectionTest, ASelectionThatMustBeRewrittenIsCopiedUpToAMegabyteA
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines);
         QGuiApplication::clipboard()->setText("before", QClipboard::Selection);
-        const std::string text = CrLfLines(c.lines);
+        // CR LF lines, which the primary selection gets with LF.
+        const std::string text = NumberedLines(c.lines, "\r\n");
         view.setContents(Bytes(text));
         QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
         if (c.offered) {
-            EXPECT_EQ(Primary(), Bytes(NumberedLines(c.lines)));
+            EXPECT_EQ(Primary(), Bytes(LfLines(c.lines)));
             EXPECT_LE(text.size() - static_cast<std::size_t>(c.lines), 1024u * 1024u);
         } else {
             EXPECT_EQ(Primary(), "before");
@@ -144,7 +134,7 @@ TEST_F(PrimarySelectionTest, ASelectionThatMustBeRewrittenIsCopiedUpToAMegabyteA
 
 TEST_F(PrimarySelectionTest, WhatTheProgramSelectsAndAPlainClickLeaveThePrimarySelectionAlone)
 {
-    view.setContents(Bytes(NumberedLines(20)));
+    view.setContents(Bytes(LfLines(20)));
     view.selectFirstLine();
     EXPECT_EQ(Primary(), "before");
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, row(2));
@@ -161,14 +151,14 @@ TEST_F(PrimarySelectionTest, WhatTheProgramSelectsAndAPlainClickLeaveThePrimaryS
 
 TEST_F(PrimarySelectionTest, ANewTextKeepsAShortSelectionAsACopyAndGivesUpALongOne)
 {
-    view.setContents(Bytes(NumberedLines(20)));
+    view.setContents(Bytes(LfLines(20)));
     QTest::keyClick(&view, Qt::Key_Down, Qt::ShiftModifier);
     view.setContents(Bytes("new\n"));
     EXPECT_EQ(Primary(), "L0\n");
     EXPECT_EQ(PastedElsewhere(), "L0\n");
 
     // Over a megabyte: the old text is not kept alive for it.
-    view.setContents(Bytes(NumberedLines(200'000)));
+    view.setContents(Bytes(LfLines(200'000)));
     QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
     ASSERT_GT(Primary().size(), 1024 * 1024);
     view.setContents(Bytes("new\n"));
