@@ -69,13 +69,19 @@ INSTANTIATE_TEST_SUITE_P(Fonts, FieldFitTest,
                              return name;
                          });
 
-TEST(FieldFitRoomTest, AnEditTooNarrowEvenAtItsRowsEndIsCondensedJustEnough)
+// A box of `width` x `height` in a font wider than the window's.
+void SetUpWideFontBox(QWidget& box, int width, int height)
 {
-    QWidget box;
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(12);
     box.setFont(font);
-    box.resize(145, 40);
+    box.resize(width, height);
+}
+
+TEST(FieldFitRoomTest, AnEditTooNarrowEvenAtItsRowsEndIsCondensedJustEnough)
+{
+    QWidget box;
+    SetUpWideFontBox(box, 145, 40);
     auto* edit = new QLineEdit(&box);
     edit->setGeometry(64, 10, 50, 20);
     const QString text = "-2147483648";
@@ -133,10 +139,7 @@ struct ShownCase {
 TEST(FieldFitRoomTest, ALabelShowsItsTextWithinItsRowCondensedOrCutShortWithTheWholeTextBeside)
 {
     QWidget box;
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(12);
-    box.setFont(font);
-    box.resize(361, 89);
+    SetUpWideFontBox(box, 361, 89);
     auto* value = new QLabel(&box);
     value->setGeometry(64, 48, 24, 12);
     auto* next = new QLabel(QStringLiteral("ｻﾌｨｯｸｽ:"), &box);
