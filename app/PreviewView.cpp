@@ -39,9 +39,11 @@ constexpr std::size_t kMinVisibleBytes = 256;
 // this widens the range as far as the user scrolls it.
 constexpr int64_t kMeasuredEndLines = 64;
 constexpr std::size_t kMaxMeasuredBytes = 4096;
-// A primary selection that cannot share the text is copied up to this length; a
-// longer one is not offered, as copying it at every move of the mouse or the keys
-// would hold the window. The text the window shows always shares.
+// A part of the text up to this length reaches the clipboard or the primary selection
+// as a copy of its own: cheap, and it keeps no replaced text alive there. A longer part
+// shares the text's bytes where no line end needs rewriting, as the whole text always
+// does; a longer primary selection that cannot share is not offered, as copying it at
+// every move of the mouse or the keys would hold the window.
 constexpr std::size_t kCopiedSelectionBytes = 1024 * 1024;
 // Bytes a rewriting copy takes between two looks at the window's messages.
 constexpr std::size_t kRewrittenPieceBytes = 4 * 1024 * 1024;
@@ -344,7 +346,7 @@ void PreviewView::copy()
     try {
         // The Copy button's own path: the same formats and line ends.
         ClipboardText text;
-        if (!shareSelection(text) && !rewriteForClipboard(selectedBytes(), text))
+        if (!shareSelection(text) && !copyWithProgress(selectedBytes(), text))
             return;
         text.PutOnClipboard();
     } catch (const SeriesTooLarge&) {
@@ -356,6 +358,8 @@ void PreviewView::copy()
 bool PreviewView::shareSelection(ClipboardText& text) const
 {
     const std::string_view selected = selectedBytes();
+    if (selected.size() <= kCopiedSelectionBytes && selected.size() != index_.Text().size())
+        return false;
     if (!takenAsItIs_)
         takenAsItIs_ = text.TakesAsItIs(index_.Text());
     if (!*takenAsItIs_ && !text.TakesAsItIs(selected))
@@ -364,7 +368,7 @@ bool PreviewView::shareSelection(ClipboardText& text) const
     return true;
 }
 
-bool PreviewView::rewriteForClipboard(std::string_view bytes, ClipboardText& text)
+bool PreviewView::copyWithProgress(std::string_view bytes, ClipboardText& text)
 {
     // The bytes stay where they are while the window's messages run, whatever happens to the view.
     const QByteArray kept = buffer_;

@@ -22,8 +22,9 @@ class QMimeData;
 // and lays out only the lines in view. Selection by mouse and keyboard, with a caret
 // where nothing is selected; a selection the user makes becomes the primary selection
 // where the platform has one (X11), and Ctrl+C puts the selected bytes on the
-// clipboard the way the Copy button puts a list there. Both share the text's bytes
-// where they need no rewriting; a copy that must rewrite line ends shows its progress.
+// clipboard the way the Copy button puts a list there. The whole text and a long part
+// of it share the text's bytes where they need no rewriting; a short part is copied,
+// and a long copy that must rewrite line ends shows its progress.
 // The context menu offers Copy, Select All and then the actions added to the view. A
 // horizontal scroll bar appears when the widest line known is wider than the view: the
 // lines at both ends of the text are measured when it is set (a generated list is
@@ -95,13 +96,14 @@ private:
     void moveCursor(Motion motion, bool extend);
     void selectAll();
     void copy();
-    // The selection into `text` as it lies in the view's text, when no line end in it
-    // needs rewriting for the clipboard; false, and nothing taken, otherwise.
+    // The selection into `text` as it lies in the view's text, when it is the whole
+    // text or a long part of it and no line end in it needs rewriting for the
+    // clipboard; false, and nothing taken, otherwise.
     bool shareSelection(ClipboardText& text) const;
-    // `bytes` of the text into `text` with the line ends rewritten, a piece at a time
-    // with the window's messages handled and the progress dialog of long work; false
-    // when the user cancelled or the window closed meanwhile.
-    bool rewriteForClipboard(std::string_view bytes, ClipboardText& text);
+    // `bytes` of the text copied into `text`, their line ends rewritten as the clipboard
+    // takes them, a piece at a time with the window's messages handled and the progress
+    // dialog of long work; false when the user cancelled or the window closed meanwhile.
+    bool copyWithProgress(std::string_view bytes, ClipboardText& text);
     // Makes a selection the user made the primary selection, where there is one.
     void offerSelection();
     // Before the text is replaced: the primary selection may share the old text, which

@@ -66,7 +66,6 @@ TEST_F(MemoCopyTest, ASelectionReachesTheClipboardInUtf8WithTheCopyButtonsLineEn
         expected.resize(expected.size() - CopiedLines({""}).size());  // no line end after the last
         const QByteArray copied = CopiedSelection(c.keys);
         EXPECT_EQ(copied.toStdString(), expected);
-        EXPECT_EQ(copied.constData(), Memo()->selectedBytes().data());  // the memo's own bytes, not a copy
         EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->data("text/plain;charset=utf-8"), copied);
         EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString(expected));
     }

@@ -553,39 +553,69 @@ QByteArray InClipboardForm(std::string_view text)
     return OnClipboard(text).toUtf8();
 }
 
-TEST_F(PreviewViewTest, ACopyOfPartOfATextInTheClipboardsFormSharesItsBytes)
+struct CopiedPart {
+    const char* name;
+    std::vector<Key> keys;
+    bool shared;  // the clipboard holds the view's own bytes, not a copy
+};
+
+// A short part is copied, so that it keeps no replaced text alive on the clipboard.
+TEST_F(PreviewViewTest, ACopyOfTheWholeTextOrOfALongPartSharesItsBytesAndOneOfAShortPartIsItsOwn)
 {
-    const QByteArray text = InClipboardForm(numberedLines(1000));
+    const QByteArray text = InClipboardForm(numberedLines(200'000));
+    ASSERT_GT(text.size(), 1024 * 1024 + 100);
     view.setContents(text);
-    // All but the first line, and a stretch inside one line.
-    const std::vector<std::vector<Key>> selections = {
-        {{Qt::Key_Down}, {Qt::Key_Home}, {Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier}},
-        {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Right}, {Qt::Key_End, Qt::ShiftModifier}},
+    const CopiedPart cases[] = {
+        {"all but the first line",
+         {{Qt::Key_Down}, {Qt::Key_Home}, {Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier}},
+         true},
+        {"everything", {{Qt::Key_A, Qt::ControlModifier}}, true},
+        {"a stretch inside one line",
+         {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Right}, {Qt::Key_End, Qt::ShiftModifier}},
+         false},
+        {"the first hundred lines", std::vector<Key>(100, {Qt::Key_Down, Qt::ShiftModifier}), false},
     };
-    for (const std::vector<Key>& keys : selections) {
+    for (const CopiedPart& c : cases) {
+        SCOPED_TRACE(c.name);
         view.selectFirstLine();
-        press(keys);
+        press(c.keys);
         press({{Qt::Key_C, Qt::ControlModifier}});
         const QByteArray copied = QGuiApplication::clipboard()->mimeData()->data("text/plain");
         const std::string_view selected = view.selectedBytes();
         EXPECT_EQ(copied.toStdString(), selected);
-        EXPECT_EQ(copied.constData(), selected.data());  // the view's own bytes
+        EXPECT_EQ(copied.constData() == selected.data(), c.shared);
     }
     EXPECT_TRUE(view.contents().isSharedWith(text));
 }
 
-TEST_F(PreviewViewTest, TheSharedPartOutlivesTheTextItWasCopiedFrom)
+TEST_F(PreviewViewTest, ACopiedPartOutlivesTheTextItWasCopiedFrom)
 {
-    view.setContents(InClipboardForm("ab\r\ncd\r\nef\r\n"));
-    press({{Qt::Key_Down}, {Qt::Key_Down, Qt::ShiftModifier}, {Qt::Key_C, Qt::ControlModifier}});
-    view.setContents(InClipboardForm(numberedLines(10)));
-    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->data("text/plain"), InClipboardForm("cd\r\n"));
+    const std::string longText = numberedLines(200'000);
+    const std::size_t secondLine = longText.find('\n') + 1;
+    const struct {
+        std::string text;
+        std::vector<Key> keys;
+        std::string copied;
+    } cases[] = {
+        {"ab\r\ncd\r\nef\r\n", {{Qt::Key_Down}, {Qt::Key_Down, Qt::ShiftModifier}}, "cd\r\n"},
+        // Long enough to share the text's bytes: all but the first line, without the last line end.
+        {longText,
+         {{Qt::Key_Down}, {Qt::Key_Home}, {Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier}},
+         longText.substr(secondLine, longText.size() - secondLine - 2)},
+    };
+    for (const auto& c : cases) {
+        view.setContents(InClipboardForm(c.text));
+        press(c.keys);
+        press({{Qt::Key_C, Qt::ControlModifier}});
+        view.setContents(InClipboardForm(numberedLines(10)));
+        EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->data("text/plain"), InClipboardForm(c.copied));
+    }
 }
 
 TEST_F(PreviewViewTest, ALongCopyThatRewritesLineEndsShowsItsProgressAndItsCancelLeavesTheClipboard)
 {
     if (kClipboardLineEnds == LineEnds::CrLf)
-        GTEST_SKIP() << "the clipboard takes CR LF here: every copy shares the text";
+        GTEST_SKIP() << "the clipboard takes CR LF here: no copy rewrites line ends";
     // 32 MB in CR LF lines; each look at the window's messages held back a tenth of a
     // second until the dialog is up, so the copy takes long enough to show it.
     view.setContents(Bytes(std::string(32 * 1024 * 1024 - 2, 'x') + "\r\n"));

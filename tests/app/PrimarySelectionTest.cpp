@@ -67,7 +67,7 @@ protected:
     PreviewView view;
 };
 
-TEST_F(PrimarySelectionTest, AMouseSelectionBecomesThePrimarySelectionSharingTheViewsBytes)
+TEST_F(PrimarySelectionTest, AMouseSelectionBecomesThePrimarySelection)
 {
     const QByteArray text = Bytes(LfLines(20));
     view.setContents(text);
@@ -77,7 +77,6 @@ TEST_F(PrimarySelectionTest, AMouseSelectionBecomesThePrimarySelectionSharingThe
     QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, row(3, view.viewport()->width() - 1));
 
     EXPECT_EQ(Primary(), "L1\nL2\nL3");
-    EXPECT_EQ(Primary().constData(), view.selectedBytes().data());
     EXPECT_EQ(PastedElsewhere(), "L1\nL2\nL3");
     EXPECT_TRUE(view.contents().isSharedWith(text));
 
@@ -85,27 +84,38 @@ TEST_F(PrimarySelectionTest, AMouseSelectionBecomesThePrimarySelectionSharingThe
     EXPECT_EQ(PastedElsewhere(), "L5");
 }
 
-TEST_F(PrimarySelectionTest, AKeyboardSelectionBecomesThePrimarySelection)
+// The whole text and a part of over a megabyte share the view's bytes; a shorter part
+// is a copy of its own, which keeps no replaced text alive.
+TEST_F(PrimarySelectionTest, AKeyboardSelectionBecomesThePrimarySelectionSharingTheViewsBytesWhenLong)
 {
-    view.setContents(Bytes(LfLines(20)));
+    const std::string text = LfLines(200'000);
+    view.setContents(Bytes(text));
     struct Case {
         std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
         QByteArray primary;
+        bool shared;
     };
     const Case cases[] = {
-        {{{Qt::Key_Down, Qt::ShiftModifier}}, "L0\nL1"},
+        {{{Qt::Key_Down, Qt::ShiftModifier}}, "L0\nL1", false},
         {{{Qt::Key_End, Qt::ControlModifier}, {Qt::Key_Up, Qt::ShiftModifier}, {Qt::Key_Home, Qt::ShiftModifier}},
-         "L18\nL19"},
-        {{{Qt::Key_A, Qt::ControlModifier}}, Bytes(LfLines(20))},
+         "L199998\nL199999",
+         false},
+        {{{Qt::Key_Down, Qt::NoModifier},
+          {Qt::Key_Home, Qt::NoModifier},
+          {Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier}},
+         Bytes(std::string_view(text).substr(3, text.size() - 4)),  // no line end after the last
+         true},
+        {{{Qt::Key_A, Qt::ControlModifier}}, Bytes(text), true},
     };
     for (const Case& c : cases) {
         view.selectFirstLine();
         for (const auto& [key, modifiers] : c.keys)
             QTest::keyClick(&view, key, modifiers);
-        EXPECT_EQ(Primary(), c.primary);
-        EXPECT_EQ(Primary().constData(), view.selectedBytes().data());
+        // Compared whole: a failure would print megabytes.
+        EXPECT_TRUE(Primary() == c.primary) << Primary().left(40).toStdString();
+        EXPECT_EQ(Primary().constData() == view.selectedBytes().data(), c.shared);
     }
-    EXPECT_EQ(PastedElsewhere(), Bytes(LfLines(20)));
+    EXPECT_TRUE(PastedElsewhere() == Bytes(text));
 }
 
 TEST_F(PrimarySelectionTest, ASelectionThatMustBeRewrittenIsCopiedUpToAMegabyteAndLeftToItsOwnerBeyond)
