@@ -20,7 +20,7 @@ constexpr int kSideInset = 8;
 constexpr int kLineEditTextInset = 2;
 constexpr int kCursorWidth = 1;
 // Narrower than this share of its width a font is hard to read.
-constexpr int kNarrowestStretch = 70;
+constexpr int kNarrowestStretch = 65;
 
 // Pixels of text an edit `width` wide shows without scrolling.
 int TextRoom(const QLineEdit* edit, int width)
