@@ -1,12 +1,18 @@
 // The real boxes, looked at while they are up and then answered by a timer.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -222,6 +228,86 @@ TEST(QtDialogsTest, OpenDialogTakesANameWithoutAFileAndCancelGivesNothing)
 
     WorkFileDialog(open, {[](QFileDialog* dialog) { dialog->reject(); }});
     EXPECT_EQ(chosen, std::nullopt);
+}
+
+// Qt's own dialogs would open in the last folder any of them showed.
+TEST(QtDialogsTest, AFileDialogOpensWhereAFileOfItsTypeWasLastChosen)
+{
+    TempFolder lists;
+    TempFolder slotFiles;
+    QtDialogs dialogs("クイレット");
+    const std::vector<std::string> listTypes = {"ﾃｷｽﾄﾌｧｲﾙ Shift-JIS (*.txt)"};
+    QString openedIn;
+    const auto lookWhere = [&](QFileDialog* dialog) { openedIn = dialog->directory().absolutePath(); };
+    const auto cancel = [](QFileDialog* dialog) { dialog->reject(); };
+    const auto folder = [](const TempFolder& f) { return QDir(QString::fromStdString(f.File(""))).absolutePath(); };
+    const auto saveList = [&] { dialogs.SaveTypedFileName(listTypes, "txt"); };
+
+    WorkFileDialog(saveList, {Choose(lists, "list")});
+    WorkFileDialog([&] { dialogs.SaveFileName(kFilter, "kvex"); }, {Choose(slotFiles, "slots")});
+    WorkFileDialog(saveList, {lookWhere, cancel});
+    EXPECT_EQ(openedIn, folder(lists));
+    // The slot files' save and open dialogs share theirs.
+    WorkFileDialog([&] { dialogs.OpenFileName(kFilter, "kvex"); }, {lookWhere, cancel});
+    EXPECT_EQ(openedIn, folder(slotFiles));
+    // A cancelled dialog changes nothing.
+    WorkFileDialog(saveList, {[&](QFileDialog* dialog) { dialog->setDirectory(folder(slotFiles)); }, cancel});
+    WorkFileDialog(saveList, {lookWhere, cancel});
+    EXPECT_EQ(openedIn, folder(lists));
+}
+
+TEST(QtDialogsTest, TheFileListWritesSizesAndDatesInTheWindowsLanguage)
+{
+    TempFolder folder;
+    WriteFile(folder.File("list.txt"), "D0\r\nD1\r\n");
+    QDir().mkdir(QString::fromStdString(folder.File("sub")));
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    // The dialog takes the font of the window it stands over from its style sheet, as
+    // the program's window gives its own.
+    QWidget window;
+    window.setStyleSheet("QWidget { font-size: 24px; }");
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QtDialogs dialogs("クイレット");
+    QString size, date, folderSize;
+    QDateTime modified;
+    bool dateFits = false;
+    const auto look = [&](QFileDialog* dialog) {
+        auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+        ASSERT_NE(list, nullptr);
+        QAbstractItemModel* model = list->model();
+        const QModelIndex root = list->rootIndex();
+        // The folder is read in the background.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(root) == 2; }));
+        for (int row = 0; row < model->rowCount(root); ++row) {
+            const QString name = model->index(row, 0, root).data().toString();
+            if (name == "list.txt") {
+                size = model->index(row, 1, root).data().toString();
+                date = model->index(row, 3, root).data().toString();
+            } else {
+                folderSize = model->index(row, 1, root).data().toString();
+            }
+        }
+        modified = QFileInfo(QString::fromStdString(folder.File("list.txt"))).lastModified();
+        // The dates show whole, as long as the locale writes them.
+        auto* tree = qobject_cast<QTreeView*>(list);
+        ASSERT_NE(tree, nullptr);
+        dateFits = list->sizeHintForColumn(3) <= tree->header()->sectionSize(3);
+        dialog->reject();
+    };
+    const auto into = [&](QFileDialog* dialog) { dialog->setDirectory(QString::fromStdString(folder.File(""))); };
+    WorkFileDialog([&] { dialogs.SaveTypedFileName({"ﾃｷｽﾄﾌｧｲﾙ (*.txt)"}, "txt"); }, {into, look});
+    QLocale::setDefault(before);
+
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    EXPECT_EQ(date, japanese.toString(modified, QLocale::ShortFormat));
+    EXPECT_EQ(size, japanese.formattedDataSize(8));
+    EXPECT_NE(size, QLocale::c().formattedDataSize(8));  // "8 bytes"
+    EXPECT_NE(date, QLocale::c().toString(modified, QLocale::ShortFormat));
+    EXPECT_EQ(folderSize, "");
+    EXPECT_TRUE(dateFits);
 }
 
 }  // namespace
