@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QIcon>
 #include <QLocale>
-#include <QTranslator>
 
 #include "FontCheck.h"
 #include "QtTranslation.h"
@@ -29,9 +28,7 @@ void SetUpApplication(QApplication& application, std::ostream& err)
 {
     QGuiApplication::setDesktopFileName(QStringLiteral(KUIRETTO_APP_ID));
     QApplication::setWindowIcon(ProgramIcon());
-    auto* translator = new QTranslator(&application);
-    if (LoadQtTranslation(*translator, QLocale::system()))
-        QCoreApplication::installTranslator(translator);
+    InstallQtTexts(&application, QLocale::system());
     // The layout's font; IPA's proportional Gothic stands in where it is missing.
     QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
     CheckJapaneseFont(err);

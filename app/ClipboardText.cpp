@@ -9,6 +9,7 @@
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 ClipboardText::ClipboardText(uint64_t maxBytes, LineEnds lineEnds) : maxBytes_(maxBytes), lineEnds_(lineEnds) {}
 
@@ -64,16 +65,37 @@ void ClipboardText::Append(const char* data, std::size_t size)
 
 void ClipboardText::Take(const QByteArray& text)
 {
-    // Without a CR nothing would be rewritten.
-    if (lineEnds_ == LineEnds::CrLf || !text.contains('\r')) {
-        text_ = text;
-        written_ = text.size();
-        left_ = 0;
-        heldCr_ = false;
+    const std::string_view bytes(text.constData(), static_cast<std::size_t>(text.size()));
+    if (TakesAsItIs(bytes)) {
+        SharePart(text, bytes);
         return;
     }
-    Begin(static_cast<uint64_t>(text.size()));
-    Append(text.constData(), static_cast<std::size_t>(text.size()));
+    Begin(bytes.size());
+    Append(bytes.data(), bytes.size());
+}
+
+bool ClipboardText::TakesAsItIs(std::string_view bytes) const
+{
+    // Append rewrites CR LF alone; a lone CR stays as it is.
+    return lineEnds_ == LineEnds::CrLf || bytes.find("\r\n") == std::string_view::npos;
+}
+
+void ClipboardText::SharePart(const QByteArray& text, std::string_view part)
+{
+    if (part.data() == text.constData() && part.size() == static_cast<std::size_t>(text.size())) {
+        text_ = text;
+    } else {
+        // A byte array of Qt 6 may begin anywhere in its block (the room a prepend
+        // leaves before it), so a part is the block with a start and a size of its own;
+        // holding a reference, it keeps the block alive as long as it is kept.
+        QByteArray::DataPointer shared = const_cast<QByteArray&>(text).data_ptr();
+        shared.ptr += part.data() - text.constData();
+        shared.size = static_cast<qsizetype>(part.size());
+        text_ = QByteArray(std::move(shared));
+    }
+    written_ = text_.size();
+    left_ = 0;
+    heldCr_ = false;
 }
 
 QByteArray ClipboardText::Text()
@@ -85,11 +107,13 @@ QByteArray ClipboardText::Text()
     return text_;
 }
 
-void ClipboardText::PutOnClipboard()
+const QMimeData* ClipboardText::PutOnClipboard(QClipboard::Mode mode)
 {
     const QByteArray text = Text();
     auto mime = std::make_unique<QMimeData>();
     mime->setData(QStringLiteral("text/plain"), text);
     mime->setData(QStringLiteral("text/plain;charset=utf-8"), text);
-    QGuiApplication::clipboard()->setMimeData(mime.release());
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setMimeData(mime.release(), mode);
+    return clipboard->mimeData(mode);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QClipboard>
 #include <QtGlobal>
 
 #include <cstdint>
 #include <limits>
+#include <string_view>
 
 #include "SeriesContract.h"
 
@@ -34,13 +36,19 @@ public:
     // when the text is in this form already, as the memo keeps its list; else it is
     // written in as Append writes it.
     void Take(const QByteArray& text);
+    // Whether `bytes` are in this form already: no line end to rewrite.
+    bool TakesAsItIs(std::string_view bytes) const;
+    // Takes `part`, bytes of `text` that TakesAsItIs, instead of Begin and Append: a new
+    // reference to the text's buffer, however long the part is.
+    void SharePart(const QByteArray& text, std::string_view part);
 
     bool Empty() const { return written_ == 0 && !heldCr_; }
     // The finished text, sharing the buffer it was written into.
     QByteArray Text();
-    // Replaces what the clipboard holds with the text, as UTF-8 "text/plain" and
-    // "text/plain;charset=utf-8".
-    void PutOnClipboard();
+    // Replaces what the clipboard (or the primary selection) holds with the text, as
+    // UTF-8 "text/plain" and "text/plain;charset=utf-8". Gives the data the clipboard
+    // then holds, by which its owner knows it again.
+    const QMimeData* PutOnClipboard(QClipboard::Mode mode = QClipboard::Clipboard);
 
 private:
     uint64_t maxBytes_;

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <utility>
+
 #include "Dialogs.h"
 
 namespace {
@@ -58,7 +60,9 @@ private:
     QWidget* window_;
 };
 
-GenerationProgress::GenerationProgress(QWidget* window, bool showDialog) : window_(window), showDialog_(showDialog) {}
+GenerationProgress::GenerationProgress(QWidget* window, bool showDialog, QString label)
+    : window_(window), showDialog_(showDialog), label_(std::move(label))
+{}
 
 GenerationProgress::~GenerationProgress() { delete dialog_.data(); }
 
@@ -78,7 +82,7 @@ bool GenerationProgress::Report(int64_t written, int64_t inAll, bool pumpMessage
 void GenerationProgress::ShowDialog()
 {
     // Shown at once: the half second has passed already.
-    dialog_ = new QProgressDialog(QStringLiteral("連番を作成しています..."), QStringLiteral("ｷｬﾝｾﾙ"), 0, kSteps, window_);
+    dialog_ = new QProgressDialog(label_, QStringLiteral("ｷｬﾝｾﾙ"), 0, kSteps, window_);
     dialog_->setWindowTitle(QString::fromUtf8(kApplicationTitle));
     // Not modal: Qt drops the close of a window under a modal dialog. The hold keeps the
     // window's input away instead.

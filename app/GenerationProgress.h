@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QString>
 
 #include <cstdint>
 #include <memory>
@@ -11,8 +12,9 @@ class QWidget;
 
 // What the window does while the generator writes a list. Long series have always let
 // the window's messages run meanwhile; work the user waits for (a copy, a full preview,
-// a save) that takes longer than about half a second also shows a progress dialog with
-// the share done and a cancel button, for as long as this lives. Meanwhile the window
+// a save, the preview's copy of a selection) that takes longer than about half a second
+// also shows a progress dialog with the share done and a cancel button, for as long as
+// this lives. Meanwhile the window
 // takes no input, as under a modal dialog, but a request to close it still reaches it
 // (Qt would drop one for a window under a modal dialog): closing stops the work.
 class GenerationProgress {
@@ -20,12 +22,13 @@ public:
     // Shown this long after the generator first reports.
     static constexpr int kShowAfterMs = 500;
 
-    GenerationProgress(QWidget* window, bool showDialog);
+    // `label` says what the work is.
+    GenerationProgress(QWidget* window, bool showDialog, QString label);
     ~GenerationProgress();
     GenerationProgress(const GenerationProgress&) = delete;
     GenerationProgress& operator=(const GenerationProgress&) = delete;
 
-    // The generator's report: `written` of `inAll` values. Lets the window's messages
+    // The work's report: `written` of `inAll` values (or bytes). Lets the window's messages
     // run when `pumpMessages` is set or the dialog is up. False once the user cancelled.
     bool Report(int64_t written, int64_t inAll, bool pumpMessages);
 
@@ -36,6 +39,7 @@ private:
 
     QWidget* window_;
     bool showDialog_;
+    QString label_;
     QElapsedTimer clock_;
     // Owned here; a guard, as the window that parents it might go first.
     QPointer<QProgressDialog> dialog_;

@@ -1,12 +1,17 @@
 #include "PreviewView.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleHints>
+#include <QStyleOptionFrame>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -15,6 +20,8 @@
 #include <utility>
 
 #include "ClipboardText.h"
+#include "GenerationProgress.h"
+#include "PreviewViewAccessible.h"
 #include "SeriesContract.h"
 #include "WaitCursor.h"
 
@@ -32,6 +39,14 @@ constexpr std::size_t kMinVisibleBytes = 256;
 // this widens the range as far as the user scrolls it.
 constexpr int64_t kMeasuredEndLines = 64;
 constexpr std::size_t kMaxMeasuredBytes = 4096;
+// A part of the text up to this length reaches the clipboard or the primary selection
+// as a copy of its own: cheap, and it keeps no replaced text alive there. A longer part
+// shares the text's bytes where no line end needs rewriting, as the whole text always
+// does; a longer primary selection that cannot share is not offered, as copying it at
+// every move of the mouse or the keys would hold the window.
+constexpr std::size_t kCopiedSelectionBytes = 1024 * 1024;
+// Bytes a rewriting copy takes between two looks at the window's messages.
+constexpr std::size_t kRewrittenPieceBytes = 4 * 1024 * 1024;
 
 // One line laid out for drawing and hit testing; columns are byte offsets into it.
 class LineLayout {
@@ -120,6 +135,8 @@ QString withShortcut(const char* text, QKeySequence::StandardKey key)
 PreviewView::PreviewView(QWidget* parent)
     : QAbstractScrollArea(parent)
 {
+    static const bool accessible = (QAccessible::installFactory(&PreviewViewAccessible::Create), true);
+    Q_UNUSED(accessible);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFocusPolicy(Qt::StrongFocus);
@@ -135,8 +152,10 @@ void PreviewView::clear() { setContents(QByteArray()); }
 
 void PreviewView::setContents(QByteArray text)
 {
+    releaseSelectionOffered();
     buffer_ = std::move(text);
     index_ = LineIndex(std::string_view(buffer_.constData(), static_cast<std::size_t>(buffer_.size())));
+    takenAsItIs_.reset();
     anchor_ = cursor_ = Position{};
     preferredX_.reset();
     selecting_ = false;
@@ -145,7 +164,8 @@ void PreviewView::setContents(QByteArray text)
     contentWidth_ = 0;
     measureEndLines();
     updateScrollBar();
-    viewport()->update();
+    restartCaret();
+    refresh();
 }
 
 void PreviewView::measureEndLines()
@@ -175,6 +195,7 @@ void PreviewView::selectFirstLine()
     cursor_ = Position{0, index_.LineLength(0)};
     preferredX_.reset();
     setTopLine(0);
+    refresh();
 }
 
 std::string_view PreviewView::selectedBytes() const
@@ -211,6 +232,12 @@ PreviewView::Position PreviewView::positionAt(const QPoint& point) const
     return {line, columnAtX(line, point.x() - kMarginLeft + leftX_)};
 }
 
+int64_t PreviewView::rowsInView() const
+{
+    const int64_t rows = (viewport()->height() - kMarginTop + lineHeight_ - 1) / lineHeight_;
+    return std::clamp<int64_t>(index_.LineCount() - topLine_, 0, std::max<int64_t>(rows, 1));
+}
+
 bool PreviewView::hasSelection() const { return anchor_ != cursor_; }
 
 void PreviewView::setCursorPosition(Position position, bool extend)
@@ -220,7 +247,15 @@ void PreviewView::setCursorPosition(Position position, bool extend)
         anchor_ = position;
     ensureLineVisible(position.line);
     ensureCursorColumnVisible();
-    viewport()->update();
+    restartCaret();
+    refresh();
+}
+
+void PreviewView::select(Position anchor, Position cursor)
+{
+    preferredX_.reset();
+    anchor_ = anchor;
+    setCursorPosition(cursor, true);
 }
 
 void PreviewView::ensureCursorColumnVisible()
@@ -299,30 +334,95 @@ void PreviewView::selectAll()
     preferredX_.reset();
     anchor_ = Position{};
     cursor_ = index_.End();
-    viewport()->update();
+    restartCaret();
+    refresh();
+    offerSelection();
 }
 
 void PreviewView::copy()
 {
     if (!hasSelection())
         return;
-    const WaitCursor wait;  // a selection of a large list takes a moment
-    const std::string_view selected = selectedBytes();
     try {
-        // The Copy button's own path: the same formats and line ends. The whole text
-        // shares the buffer; a part takes no more memory than its own bytes.
+        // The Copy button's own path: the same formats and line ends.
         ClipboardText text;
-        if (selected.size() == index_.Text().size()) {
-            text.Take(buffer_);
-        } else {
-            text.Begin(selected.size());
-            text.Append(selected.data(), selected.size());
-        }
+        if (!shareSelection(text) && !copyWithProgress(selectedBytes(), text))
+            return;
         text.PutOnClipboard();
     } catch (const series::SeriesTooLarge&) {
         // No memory for the copy: the clipboard keeps what it had.
         QApplication::beep();
     }
+}
+
+bool PreviewView::shareSelection(ClipboardText& text) const
+{
+    const std::string_view selected = selectedBytes();
+    if (selected.size() <= kCopiedSelectionBytes && selected.size() != index_.Text().size())
+        return false;
+    if (!takenAsItIs_)
+        takenAsItIs_ = text.TakesAsItIs(index_.Text());
+    if (!*takenAsItIs_ && !text.TakesAsItIs(selected))
+        return false;
+    text.SharePart(buffer_, selected);
+    return true;
+}
+
+bool PreviewView::copyWithProgress(std::string_view bytes, ClipboardText& text)
+{
+    // The bytes stay where they are while the window's messages run, whatever happens to the view.
+    const QByteArray kept = buffer_;
+    const WaitCursor wait;
+    GenerationProgress progress(window(), true, QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしています..."));
+    text.Begin(bytes.size());
+    for (std::size_t done = 0; done < bytes.size();) {
+        const std::size_t piece = std::min(kRewrittenPieceBytes, bytes.size() - done);
+        text.Append(bytes.data() + done, piece);
+        done += piece;
+        if (!progress.Report(static_cast<int64_t>(done), static_cast<int64_t>(bytes.size()), true) || !isVisible())
+            return false;
+    }
+    return true;
+}
+
+void PreviewView::offerSelection()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection() || !hasSelection())
+        return;
+    try {
+        ClipboardText text;
+        const bool shared = shareSelection(text);
+        if (!shared) {
+            const std::string_view selected = selectedBytes();
+            if (selected.size() > kCopiedSelectionBytes)
+                return;
+            text.Begin(selected.size());
+            text.Append(selected.data(), selected.size());
+        }
+        const QMimeData* held = text.PutOnClipboard(QClipboard::Selection);
+        offered_ = shared ? held : nullptr;
+    } catch (const series::SeriesTooLarge&) {
+        // No memory for a copy: the selection stays with its owner.
+    }
+}
+
+void PreviewView::releaseSelectionOffered()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* offered = offered_;
+    offered_ = nullptr;
+    if (!offered || clipboard->mimeData(QClipboard::Selection) != offered)
+        return;
+    const QByteArray shared = offered->data(QStringLiteral("text/plain"));
+    if (static_cast<std::size_t>(shared.size()) > kCopiedSelectionBytes) {
+        clipboard->clear(QClipboard::Selection);
+        return;
+    }
+    ClipboardText copied;
+    copied.Begin(static_cast<uint64_t>(shared.size()));
+    copied.Append(shared.constData(), static_cast<std::size_t>(shared.size()));
+    copied.PutOnClipboard(QClipboard::Selection);
 }
 
 int PreviewView::rowsPerPage() const { return std::max(1, (viewport()->height() - kMarginTop) / lineHeight_); }
@@ -335,7 +435,7 @@ void PreviewView::setTopLine(int64_t line)
     syncingScrollBar_ = true;
     verticalScrollBar()->setValue(static_cast<int>(topLine_ / scrollUnit_));
     syncingScrollBar_ = false;
-    viewport()->update();
+    refresh();
 }
 
 void PreviewView::ensureLineVisible(int64_t line)
@@ -390,7 +490,119 @@ void PreviewView::scrollContentsBy(int, int)
     if (!syncingScrollBar_)
         topLine_ = std::min(static_cast<int64_t>(verticalScrollBar()->value()) * scrollUnit_, maxTopLine());
     leftX_ = horizontalScrollBar()->value();
+    refresh();
+}
+
+QPoint PreviewView::pointOf(Position position) const
+{
+    const qreal x = index_.LineCount() == 0 ? 0 : xOfColumn(position.line, position.column);
+    return {kMarginLeft - leftX_ + static_cast<int>(std::lround(x)),
+            kMarginTop + static_cast<int>(position.line - topLine_) * lineHeight_};
+}
+
+QRect PreviewView::caretRect() const
+{
+    const bool inView = cursor_.line >= topLine_ && cursor_.line < topLine_ + rowsInView();
+    if (!hasFocus() || hasSelection() || !caretOn_ || !inView)
+        return {};
+    const int width = std::max(1, style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
+    return QRect(pointOf(cursor_), QSize(width, lineHeight_));
+}
+
+void PreviewView::restartCaret()
+{
+    caretOn_ = true;
+    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+    if (hasFocus() && flash > 0)
+        caretBlink_.start(flash / 2, this);
+    else
+        caretBlink_.stop();
+}
+
+void PreviewView::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != caretBlink_.timerId()) {
+        QAbstractScrollArea::timerEvent(event);
+        return;
+    }
+    caretOn_ = !caretOn_;
     viewport()->update();
+}
+
+void PreviewView::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    restartCaret();
+    viewport()->update();
+}
+
+void PreviewView::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    restartCaret();
+    viewport()->update();
+}
+
+bool PreviewView::event(QEvent* event)
+{
+    const bool handled = QAbstractScrollArea::event(event);
+    if (event->type() == QEvent::Paint)
+        paintEditFrame();
+    return handled;
+}
+
+void PreviewView::paintEditFrame()
+{
+    QPainter painter(this);
+    const int width = frameWidth();
+    painter.setClipRegion(QRegion(rect()) - QRegion(rect().adjusted(width, width, -width, -width)));
+    painter.fillRect(rect(), palette().brush(QPalette::Window));
+    QStyleOptionFrame option;
+    option.initFrom(this);
+    option.lineWidth = width;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    style()->drawPrimitive(QStyle::PE_FrameLineEdit, &option, &painter, this);
+}
+
+void PreviewView::refresh()
+{
+    viewport()->update();
+    if (!QAccessible::isActive() || tellingPending_)
+        return;
+    tellingPending_ = true;
+    QMetaObject::invokeMethod(this, &PreviewView::tellAssistiveTechnology, Qt::QueuedConnection);
+}
+
+void PreviewView::tellAssistiveTechnology()
+{
+    tellingPending_ = false;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTextInterface* text = accessible ? accessible->textInterface() : nullptr;
+    if (!text)
+        return;
+    const QString shown = text->text(0, text->characterCount());
+    if (shown != toldText_) {
+        QAccessibleTextUpdateEvent changed(this, 0, toldText_, shown);
+        QAccessible::updateAccessibility(&changed);
+        toldText_ = shown;
+    }
+    int start = 0;
+    int end = 0;
+    if (text->selectionCount() > 0)
+        text->selection(0, &start, &end);
+    const int cursor = text->cursorPosition();
+    if (start != toldSelectionStart_ || end != toldSelectionEnd_) {
+        QAccessibleTextSelectionEvent selected(this, start, end);
+        selected.setCursorPosition(cursor);
+        QAccessible::updateAccessibility(&selected);
+    } else if (cursor != toldCursor_) {
+        QAccessibleTextCursorEvent moved(this, cursor);
+        QAccessible::updateAccessibility(&moved);
+    }
+    toldSelectionStart_ = start;
+    toldSelectionEnd_ = end;
+    toldCursor_ = cursor;
 }
 
 void PreviewView::paintEvent(QPaintEvent*)
@@ -419,6 +631,8 @@ void PreviewView::paintEvent(QPaintEvent*)
             painter.fillRect(QRectF(origin.x() + layout.xOf(length), origin.y(), breakWidth, lineHeight_),
                              palette().brush(QPalette::Highlight));
     }
+    if (const QRect caret = caretRect(); !caret.isEmpty())
+        painter.fillRect(caret, palette().brush(QPalette::Text));
 }
 
 void PreviewView::resizeEvent(QResizeEvent* event)
@@ -463,7 +677,10 @@ void PreviewView::keyPressEvent(QKeyEvent* event)
     }
     for (const KeyMotion& key : kKeyMotions) {
         if (event->matches(key.move) || event->matches(key.select)) {
-            moveCursor(key.motion, event->matches(key.select));
+            const bool selects = event->matches(key.select);
+            moveCursor(key.motion, selects);
+            if (selects)
+                offerSelection();
             return;
         }
     }
@@ -489,8 +706,10 @@ void PreviewView::mouseMoveEvent(QMouseEvent* event)
 
 void PreviewView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        selecting_ = false;
+    if (event->button() != Qt::LeftButton || !selecting_)
+        return;
+    selecting_ = false;
+    offerSelection();
 }
 
 void PreviewView::mouseDoubleClickEvent(QMouseEvent* event)
@@ -501,9 +720,9 @@ void PreviewView::mouseDoubleClickEvent(QMouseEvent* event)
     }
     // Lines here are entries of a list, so a double click takes the whole entry.
     const int64_t line = positionAt(event->position().toPoint()).line;
-    anchor_ = Position{line, 0};
-    setCursorPosition(Position{line, index_.LineLength(line)}, true);
+    select(Position{line, 0}, Position{line, index_.LineLength(line)});
     selecting_ = false;
+    offerSelection();
 }
 
 void PreviewView::contextMenuEvent(QContextMenuEvent* event)

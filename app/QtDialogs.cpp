@@ -1,11 +1,19 @@
 #include "QtDialogs.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -43,21 +51,49 @@ protected:
     }
 };
 
-// Any name is taken: the open dialog leaves a missing file to the reader's message.
-std::optional<TypedFileName> RunFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode,
-                                           const std::vector<std::string>& filters, const std::string& defaultSuffix)
+// Columns of Qt's file list: the name, the size, the type, the date modified.
+constexpr int kSizeColumn = 1;
+constexpr int kDateColumn = 3;
+
+// The file list's sizes and dates in the language of the window's texts (the default
+// locale): Qt's file model writes them in the system's, English under the C locale.
+class FileListInTextsLanguage : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || (index.column() != kSizeColumn && index.column() != kDateColumn))
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex file = mapToSource(index);
+        if (index.column() == kDateColumn)
+            return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+        return files->isDir(file) ? QIdentityProxyModel::data(index, role)
+                                  : QLocale().formattedDataSize(files->size(file));
+    }
+};
+
+// Qt makes the date column as wide as an English date ("10/29/81 02:02PM"); a Japanese
+// one is longer and would be cut short. Widened to a cell of a date of this year with
+// every field at two digits, as the style lays the list's cells out.
+void FitDateColumn(QFileDialog& dialog)
 {
-    QStringList names;
-    for (const std::string& filter : filters)
-        names << ToQString(filter);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(names);
-    dialog.setDefaultSuffix(ToQString(defaultSuffix));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    const qsizetype type = std::max<qsizetype>(names.indexOf(dialog.selectedNameFilter()), 0);
-    return TypedFileName{dialog.selectedFiles().constFirst().toStdString(), static_cast<std::size_t>(type)};
+    // None in the platform's own dialog.
+    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!list)
+        return;
+    // The window's style sheet sets the font the list writes in.
+    list->ensurePolished();
+    QStyleOptionViewItem cell;
+    cell.initFrom(list);
+    cell.features = QStyleOptionViewItem::HasDisplay;
+    cell.font = list->font();
+    cell.text =
+        QLocale().toString(QDateTime(QDate(QDate::currentDate().year(), 12, 28), QTime(23, 58)), QLocale::ShortFormat);
+    const int needed = list->style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), list).width();
+    QHeaderView* header = list->header();
+    header->resizeSection(kDateColumn, std::max(header->sectionSize(kDateColumn), needed));
 }
 
 std::optional<std::string> NameOnly(const std::optional<TypedFileName>& file)
@@ -104,7 +140,8 @@ void QtDialogs::Error(const std::string& text)
 std::optional<std::string> QtDialogs::OpenFileName(const std::string& filter, const std::string& defaultSuffix)
 {
     QFileDialog dialog(QApplication::activeWindow());
-    return NameOnly(RunFileDialog(dialog, QFileDialog::AcceptOpen, {filter}, defaultSuffix));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    return NameOnly(RunFileDialog(dialog, {filter}, defaultSuffix));
 }
 
 std::optional<std::string> QtDialogs::SaveFileName(const std::string& filter, const std::string& defaultSuffix)
@@ -117,5 +154,28 @@ std::optional<TypedFileName> QtDialogs::SaveTypedFileName(const std::vector<std:
                                                           const std::string& defaultSuffix)
 {
     SaveDialog dialog(QApplication::activeWindow());
-    return RunFileDialog(dialog, QFileDialog::AcceptSave, filters, defaultSuffix);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    return RunFileDialog(dialog, filters, defaultSuffix);
+}
+
+std::optional<TypedFileName> QtDialogs::RunFileDialog(QFileDialog& dialog, const std::vector<std::string>& filters,
+                                                      const std::string& defaultSuffix)
+{
+    QStringList names;
+    for (const std::string& filter : filters)
+        names << ToQString(filter);
+    dialog.setProxyModel(new FileListInTextsLanguage(&dialog));
+    FitDateColumn(dialog);
+    if (const auto folder = folders_.find(defaultSuffix); folder != folders_.end())
+        dialog.setDirectory(folder->second);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(names);
+    dialog.setDefaultSuffix(ToQString(defaultSuffix));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString chosen = dialog.selectedFiles().constFirst();
+    folders_[defaultSuffix] = QFileInfo(chosen).absolutePath();
+    const qsizetype type = std::max<qsizetype>(names.indexOf(dialog.selectedNameFilter()), 0);
+    // Native separators: the name reappears in messages, which show it as the system writes it.
+    return TypedFileName{QDir::toNativeSeparators(chosen).toStdString(), static_cast<std::size_t>(type)};
 }

@@ -2,9 +2,17 @@
 
 #include <QString>
 
+#include <map>
+#include <string>
+
 #include "Dialogs.h"
 
-// The real boxes, parented to the active window so they stay on top of it.
+class QFileDialog;
+
+// The real boxes, parented to the active window so they stay on top of it. A file
+// dialog opens in the folder where the last file of its type was chosen while the
+// program runs, as the Windows program's dialogs do (where they know none, in the
+// folder the program was started from).
 class QtDialogs : public Dialogs {
 public:
     explicit QtDialogs(const std::string& applicationTitle);
@@ -19,5 +27,11 @@ public:
                                                    const std::string& defaultSuffix) override;
 
 private:
+    // Runs `dialog` in the folder of the last file of its type; any name is taken.
+    std::optional<TypedFileName> RunFileDialog(QFileDialog& dialog, const std::vector<std::string>& filters,
+                                               const std::string& defaultSuffix);
+
     QString title_;
+    // The folder of the last file chosen, by its default suffix (the file's type).
+    std::map<std::string, QString> folders_;
 };

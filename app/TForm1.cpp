@@ -11,8 +11,17 @@
 #include "ComboChoice.h"
 #include "Dialogs.h"
 #include "EditText.h"
+#include "FieldFit.h"
 #include "HandlerGuard.h"
 #include "ui_TForm1.h"
+
+namespace {
+
+// What Btn_Expand does next, for assistive technology: its caption is an arrow.
+const char* const kExpandName = "設定値 格納/取出を表示";
+const char* const kCollapseName = "設定値 格納/取出を隠す";
+
+}  // namespace
 
 TForm1::TForm1(Dialogs& dialogs, FormFolders folders, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), dialogs_(dialogs), folders_(std::move(folders))
@@ -30,7 +39,9 @@ TForm1::TForm1(Dialogs& dialogs, FormFolders folders, QWidget* parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // Centred by its client area: the frame is not known before the window shows.
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+    ui->Btn_Expand->setAccessibleName(QString::fromUtf8(kExpandName));
     LimitEdits();
+    FitNumberEdits();
     AddListActions();
     BindEvents();
     SetDefaults();
@@ -70,7 +81,22 @@ void TForm1::LimitEdits()
     }
 }
 
-void TForm1::FitToCaption(QLabel* label) { label->resize(label->sizeHint().width(), label->height()); }
+void TForm1::FitNumberEdits()
+{
+    const auto longest = [](const QLineEdit* edit, QChar digit) {
+        const auto* validator = qobject_cast<const EditTextValidator*>(edit->validator());
+        return QString(validator->MaxBytes(), digit);
+    };
+    // The start's extremes in each radix: -2147483648 and 2147483647 in decimal, the
+    // 32-bit pattern of negative numbers in octal and hexadecimal.
+    FitEditToTexts(ui->Edt_StartNo, {QStringLiteral("-2147483648"), QStringLiteral("2147483647"),
+                                     QStringLiteral("37777777777"), QStringLiteral("FFFFFFFF")});
+    FitEditToTexts(ui->Edt_DataCount, {longest(ui->Edt_DataCount, u'9')});
+    const QString step = longest(ui->Edt_Increment, u'9');
+    FitEditToTexts(ui->Edt_Increment, {step, u'-' + step.mid(1)});
+    FitEditToTexts(ui->Edt_Digits, {longest(ui->Edt_Digits, u'9')});
+    FitEditToTexts(ui->Edt_SubAddress_MaxCount, {longest(ui->Edt_SubAddress_MaxCount, u'9')});
+}
 
 void TForm1::Run(const std::function<void()>& handler) { RunHandler(dialogs_, handler); }
 
@@ -146,6 +172,26 @@ void TForm1::closeEvent(QCloseEvent* event)
     event->setAccepted(closes);
 }
 
+bool TForm1::focusNextPrevChild(bool next)
+{
+    // Collapsed, the slot area lies under the bottom bar: Tab passes it by.
+    if (Expanded)
+        return QWidget::focusNextPrevChild(next);
+    const auto takesTab = [this](const QWidget* widget) {
+        return widget->window() == this && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+               widget->isVisibleTo(this) && !widget->focusProxy() && !ui->GroupBox5->isAncestorOf(widget);
+    };
+    QWidget* const start = focusWidget() ? focusWidget() : this;
+    for (QWidget* widget = next ? start->nextInFocusChain() : start->previousInFocusChain(); widget != start;
+         widget = next ? widget->nextInFocusChain() : widget->previousInFocusChain()) {
+        if (takesTab(widget)) {
+            widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
 void TForm1::resizeEvent(QResizeEvent* event)
 {
     // The bottom bar keeps to the bottom edge.
@@ -180,5 +226,6 @@ void TForm1::Btn_ExpandClick()
 {
     Expanded = !Expanded;
     ui->Btn_Expand->setText(Expanded ? QStringLiteral("▲") : QStringLiteral("▼"));
+    ui->Btn_Expand->setAccessibleName(QString::fromUtf8(Expanded ? kCollapseName : kExpandName));
     setFixedHeight(Expanded ? expandedHeight_ : collapsedHeight_);
 }

@@ -44,12 +44,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void BindEvents();
     void LimitEdits();
-    // Labels are as wide as their caption in the font on hand.
-    static void FitToCaption(QLabel* label);
+    // The number edits as wide as their longest texts need in the font on hand.
+    void FitNumberEdits();
     template <class Sender, class Signal>
     void Bind(Sender* sender, Signal signal, void (TForm1::*handler)());
     void Run(const std::function<void()>& handler);

@@ -70,7 +70,7 @@ SeriesOutcome TForm1::GenerateWithUser(bool Interactive, const SeriesAttempt& at
     series::SeriesOptions options;
     options.Interactive = Interactive;
     // The quiet previews that follow typing are short; the rest is work the user waits for.
-    GenerationProgress progress(this, Interactive);
+    GenerationProgress progress(this, Interactive, QStringLiteral("連番を作成しています..."));
     for (;;) {
         ReadScreen();
         // A copy of its own: the handlers that run meanwhile replace Current.

@@ -1,5 +1,6 @@
 // The ten setting slots: store, retrieve, and the summary of the selected one.
 #include "Dialogs.h"
+#include "FieldFit.h"
 #include "IntegerText.h"
 #include "TForm1.h"
 #include "ui_TForm1.h"
@@ -52,8 +53,7 @@ void TForm1::ShowSlotSummary(int32_t index)
 {
     const series::SERIES_SETTING& s = Slots.at(index);
     const auto show = [](QLabel* label, const std::string& text) {
-        label->setText(QString::fromStdString(text));
-        FitToCaption(label);
+        ShowWithinRow(label, QString::fromStdString(text));
     };
     show(ui->Lbl_Prev_DataSetting, "基数: " + ItemText(ui->Cmb_DataType, s.Radix) + "  開始番号: " + IntToStr(s.Start_No) +
                                        "  ｶｳﾝﾄ: " + IntToStr(s.Count) + "  増分量: " + IntToStr(s.Increment));

@@ -1,11 +1,13 @@
 // The window's figures: the time from launching a process to its window being on
-// screen, and the ways of putting the largest list on the clipboard (time, the
-// peak resident set above the window without a list against the list's size, and
-// the longest the window went without handling its messages meanwhile).
+// screen, and the ways of putting the largest list on the clipboard or into the
+// primary selection (time, the peak resident set above the window without a list
+// against the list's size, and the longest the window went without handling its
+// messages meanwhile).
 //
 //   kuiretto_window_bench start [runs]                             under a display, e.g. xvfb-run
 //   kuiretto_window_bench copy button|after-preview|selection|part
-//   kuiretto_window_bench paste button|after-preview|selection|part  the same, then xclip reads it; under xvfb-run
+//   kuiretto_window_bench paste button|after-preview|selection|part|primary
+//                                  the same, then xclip reads it; under xvfb-run
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -135,12 +137,14 @@ void PressKeys(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
     QApplication::sendEvent(widget, &release);
 }
 
-// Another program reads the clipboard, as a paste does: xclip on the X display, its
-// bytes counted by wc. Returns the bytes it read, or -1 when it could not run.
-double PasteIntoAnotherProgram()
+// Another program reads the clipboard or the primary selection, as a paste or a middle
+// click does: xclip on the X display, its bytes counted by wc. Returns the bytes it
+// read, or -1 when it could not run.
+double PasteIntoAnotherProgram(QClipboard::Mode mode)
 {
     QProcess paste;
-    paste.start("sh", {"-c", "xclip -o -selection clipboard | wc -c"});
+    const char* const selection = mode == QClipboard::Selection ? "primary" : "clipboard";
+    paste.start("sh", {"-c", QStringLiteral("xclip -o -selection %1 | wc -c").arg(selection)});
     if (!paste.waitForStarted())
         return -1;
     // The clipboard is served from this process's event loop while xclip reads.
@@ -159,7 +163,10 @@ double PasteIntoAnotherProgram()
 //   after-preview  the Copy button after a full preview of the same list
 //   selection      Ctrl+A, Ctrl+C in the memo after a full preview
 //   part           all but the first line selected in the memo, Ctrl+C, after a full preview
-// With `paste`, another program then reads the clipboard, and the peak meanwhile is told too.
+//   primary        all but the first line selected in the memo, after a full preview: the
+//                  primary selection of X11 (no Ctrl+C)
+// With `paste`, another program then reads the clipboard (the primary selection for
+// `primary`), and the peak meanwhile is told too.
 int MeasureCopy(int argc, char** argv, const std::string& way, bool paste)
 {
     QApplication application(argc, argv);
@@ -188,16 +195,18 @@ int MeasureCopy(int argc, char** argv, const std::string& way, bool paste)
     const double before = StatusBytes("VmRSS");
     const auto start = Clock::now();
     sinceTick.start();
-    if (way == "selection" || way == "part") {
+    const bool inMemo = way == "selection" || way == "part" || way == "primary";
+    if (inMemo) {
         memo->setFocus();
-        if (way == "part") {
+        if (way != "selection") {
             PressKeys(memo, Qt::Key_Down, Qt::NoModifier);
             PressKeys(memo, Qt::Key_Home, Qt::NoModifier);
             PressKeys(memo, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
         } else {
             PressKeys(memo, Qt::Key_A, Qt::ControlModifier);
         }
-        PressKeys(memo, Qt::Key_C, Qt::ControlModifier);
+        if (way != "primary")
+            PressKeys(memo, Qt::Key_C, Qt::ControlModifier);
     } else if (!form.CopyToClipboard()) {
         return 1;
     }
@@ -206,7 +215,12 @@ int MeasureCopy(int argc, char** argv, const std::string& way, bool paste)
     longestGap = std::max(longestGap, sinceTick.elapsed());  // a copy that never let the timer run
     ticker.stop();
 
-    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    const QClipboard::Mode mode = way == "primary" ? QClipboard::Selection : QClipboard::Clipboard;
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData(mode);
+    if (way == "primary" && !mime) {
+        std::printf("  primary selection: none here (run under xvfb-run)\n");
+        return 0;
+    }
     const double listBytes = way == "button" ? static_cast<double>(mime->data("text/plain").size())
                                              : static_cast<double>(memo->contents().size());
     const auto ratio = [&](double bytes) { return (bytes - withoutList) / listBytes; };
@@ -214,11 +228,12 @@ int MeasureCopy(int argc, char** argv, const std::string& way, bool paste)
     if (previewPeak > 0)
         std::printf("  full preview first: peak %.2f x the list above the window, %.2f x with the memo's list\n",
                     ratio(previewPeak), ratio(before));
-    std::printf("  copy: %.2f s, longest time without handling messages %lld ms\n", seconds,
+    const char* const work = way == "primary" ? "selecting" : "copy";
+    std::printf("  %s: %.2f s, longest time without handling messages %lld ms\n", work, seconds,
                 static_cast<long long>(longestGap));
     const auto selected = static_cast<double>(memo->selectedBytes().size());
-    std::printf("  peak during the copy: %.2f x the list above the window without a list", ratio(peak));
-    if (way == "selection" || way == "part")
+    std::printf("  peak during the %s: %.2f x the list above the window without a list", work, ratio(peak));
+    if (inMemo)
         std::printf(" (list + selection: %.2f)", 1 + selected / listBytes);
     std::printf("\n");
 
@@ -230,7 +245,7 @@ int MeasureCopy(int argc, char** argv, const std::string& way, bool paste)
         RestartPeak();
         const double pasteBefore = StatusBytes("VmRSS");
         const auto pasteStart = Clock::now();
-        const double pasted = PasteIntoAnotherProgram();
+        const double pasted = PasteIntoAnotherProgram(mode);
         const double pasteSeconds = std::chrono::duration<double>(Clock::now() - pasteStart).count();
         if (pasted < 0) {
             std::printf("  paste: xclip could not read the clipboard\n");
@@ -255,6 +270,7 @@ int main(int argc, char** argv)
         return MeasureStart(argc > 2 ? std::max(1, std::atoi(argv[2])) : 20);
     if ((mode == "copy" || mode == "paste") && argc > 2)
         return MeasureCopy(argc, argv, argv[2], mode == "paste");
-    std::fprintf(stderr, "usage: %s start [runs] | copy|paste button|after-preview|selection|part\n", argv[0]);
+    std::fprintf(stderr, "usage: %s start [runs] | copy|paste button|after-preview|selection|part | paste primary\n",
+                 argv[0]);
     return 2;
 }

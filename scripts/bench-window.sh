@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the window's benchmark and prints its figures: launch to a shown window
 # (on a virtual X display), and the memory each way of putting the largest list on
-# the clipboard takes: the peak resident set (VmHWM) above the window without a
-# list, as a ratio to the list's bytes, each with its goal.
+# the clipboard or into the primary selection takes: the peak resident set (VmHWM)
+# above the window without a list, as a ratio to the list's bytes, each with its goal,
+# and the longest time the window went without handling its messages.
 # Usage: scripts/bench-window.sh [build-dir]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -25,5 +26,10 @@ echo "-- All but the first line selected in the memo, Ctrl+C (goal: at most the 
 QT_QPA_PLATFORM=offscreen "$bench" copy part 2>/dev/null
 if command -v xclip >/dev/null; then
   echo "-- The same, then another program pastes it (xclip on a virtual X display)"
+  xvfb-run -a -s "-screen 0 1024x768x24" "$bench" paste part 2>/dev/null
+  echo "-- Ctrl+A, Ctrl+C, then another program pastes it"
   xvfb-run -a -s "-screen 0 1024x768x24" "$bench" paste selection 2>/dev/null
+  echo "-- All but the first line selected in the memo: the primary selection, then a middle click elsewhere" \
+    "(goal: no copy, the window free at once)"
+  xvfb-run -a -s "-screen 0 1024x768x24" "$bench" paste primary 2>/dev/null
 fi

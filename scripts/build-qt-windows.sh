@@ -41,6 +41,9 @@ options=(
   -DFEATURE_tabletevent=OFF
   # Without OpenGL the windows plugin's choice of a GL library at run time does not build.
   -DFEATURE_dynamicgl=OFF
+  # Qt 6.4 builds its DirectWrite font database only with Direct2D, yet the windows
+  # platform plugin names it whenever DirectWrite 3 is on; the GDI one is the default.
+  -DFEATURE_directwrite3=OFF
 )
 # The recipe: a change of the Qt version, the options or the compilers' settings builds
 # a new Qt in a folder of its own.

@@ -2,10 +2,14 @@
 // fonts at all: what a bare Debian installation without the font package gives.
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +51,24 @@ TEST(ApplicationSetupTest, MessageBoxButtonsAreJapaneseInTheCLocale)
     EXPECT_TRUE(box.button(QMessageBox::No)->text().startsWith("いいえ"));
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), "キャンセル");
     EXPECT_EQ(box.button(QMessageBox::Ok)->text(), "OK");
+}
+
+// Qt's own file dialog, as the program shows it, in the C locale.
+TEST(ApplicationSetupTest, FileDialogsSpeakJapaneseThroughoutInTheCLocale)
+{
+    EXPECT_EQ(QLocale().language(), QLocale::Japanese);
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"), "フォルダー");
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("sub"));
+    QFileDialog dialog(nullptr, QString(), folder.path());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QFileSystemModel files;
+    files.setRootPath(folder.path());
+    const QModelIndex sub = files.index(folder.filePath("sub"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !files.data(sub.siblingAtColumn(2)).toString().isEmpty(); }));
+    EXPECT_EQ(files.data(sub.siblingAtColumn(2)).toString(), "フォルダー");
+    EXPECT_EQ(dialog.windowTitle(), "開く");
 }
 
 }  // namespace

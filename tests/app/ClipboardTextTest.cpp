@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ClipboardText.h"
@@ -94,6 +95,48 @@ TEST(ClipboardTextTest, AWholeTextInTheClipboardsFormIsSharedAndAnyOtherRewritte
     ClipboardText empty;
     empty.Take(QByteArray());
     EXPECT_TRUE(empty.Empty());
+}
+
+struct AsItIsCase {
+    LineEnds lineEnds;
+    const char* bytes;
+    bool asItIs;
+};
+
+TEST(ClipboardTextTest, TakesBytesAsTheyAreWhereNoLineEndWouldBeRewritten)
+{
+    const AsItIsCase cases[] = {
+        {LineEnds::Lf, "A0\nA1\n", true},     {LineEnds::Lf, "A0\r\nA1", false}, {LineEnds::Lf, "a\rb\n", true},
+        {LineEnds::Lf, "ab\r", true},         {LineEnds::Lf, "", true},          {LineEnds::CrLf, "A0\r\n", true},
+        {LineEnds::CrLf, "A0\nA1\r\n", true},
+    };
+    for (const AsItIsCase& c : cases)
+        EXPECT_EQ(ClipboardText(100, c.lineEnds).TakesAsItIs(c.bytes), c.asItIs) << c.bytes;
+}
+
+TEST(ClipboardTextTest, APartOfATextIsSharedAndKeepsItsBufferAlive)
+{
+    QByteArray text = "A0\nA1\nA2\n";
+    const char* const buffer = text.constData();
+    struct Part {
+        qsizetype from, size;
+    };
+    for (const Part part : {Part{3, 6}, Part{0, 2}, Part{9, 0}, Part{0, 9}}) {
+        ClipboardText clipped(100, LineEnds::Lf);
+        clipped.SharePart(text, std::string_view(text.constData() + part.from, static_cast<std::size_t>(part.size)));
+        const QByteArray shared = clipped.Text();
+        EXPECT_EQ(shared, text.mid(part.from, part.size));
+        if (part.size > 0) {
+            EXPECT_EQ(shared.constData(), buffer + part.from);
+        }
+    }
+
+    ClipboardText clipped(100, LineEnds::Lf);
+    clipped.SharePart(text, std::string_view(text.constData() + 3, 3));
+    clipped.PutOnClipboard();
+    text = QByteArray();  // the clipboard alone holds the buffer now
+    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->data("text/plain"), "A1\n");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "A1\n");
 }
 
 TEST(ClipboardTextTest, RefusesAListOverTheLimitBeforeTakingMemory)

@@ -1,15 +1,19 @@
+#include <QApplication>
 #include <QClipboard>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTest>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "EditText.h"
 #include "FormFixture.h"
+#include "ShownText.h"
 #include "ui_TForm1.h"
 
 namespace {
@@ -23,8 +27,9 @@ struct Placement {
 };
 
 // Every control, in the layout's order. Labels fit their caption, so only their
-// place and height are fixed. The summary labels show slot 1 from the start on; their
-// caption in the layout is checked on its own below.
+// place and height are fixed; edits widen where the font needs it for their longest
+// texts, keeping their place and height. The summary labels show slot 1 from the start
+// on; their caption in the layout is checked on its own below.
 const Placement kLayout[] = {
     {"Label7", "QLabel", "Form1", {280, 12, 40, 12}, "ﾌﾟﾚﾋﾞｭｰ"},
     {"Label8", "QLabel", "Form1", {280, 200, 114, 12}, "(ﾌﾟﾚﾋﾞｭｰは最大100件)"},
@@ -112,6 +117,10 @@ TEST_F(LayoutTest, EveryControlHasItsKindParentPlaceAndCaption)
             EXPECT_EQ(widget->pos(), p.geometry.topLeft());
             EXPECT_EQ(widget->height(), p.geometry.height());
             EXPECT_EQ(widget->width(), widget->sizeHint().width());
+        } else if (qobject_cast<QLineEdit*>(widget)) {
+            EXPECT_EQ(widget->pos(), p.geometry.topLeft());
+            EXPECT_EQ(widget->height(), p.geometry.height());
+            EXPECT_GE(widget->width(), p.geometry.width());
         } else {
             EXPECT_EQ(widget->geometry(), p.geometry);
         }
@@ -126,6 +135,82 @@ TEST(LayoutFileTest, SummaryLabelsHoldDashesUntilTheFirstSummary)
     for (const QLabel* label : {layout.Lbl_Prev_DataSetting, layout.Lbl_Prev_Padding, layout.Lbl_Prev_Prefix,
                                 layout.Lbl_Prev_Suffix, layout.Lbl_Prev_SubAddress})
         EXPECT_EQ(label->text(), "----") << label->objectName().toStdString();
+}
+
+struct LongestText {
+    const char* edit;
+    int radix;  // the radix picked first; -1 leaves it
+    const char* text;
+};
+
+// Whatever font and scale the window gets (the test command runs this suite with
+// QT_SCALE_FACTOR=1.5 too).
+TEST_F(LayoutTest, NumberEditsShowTheirLongestValuesWhole)
+{
+    const LongestText cases[] = {
+        {"Edt_StartNo", series::IndexOf(series::Radix::Decimal), "-2147483648"},
+        {"Edt_StartNo", series::IndexOf(series::Radix::Decimal), "2147483600"},
+        {"Edt_StartNo", series::IndexOf(series::Radix::Octal), "37777777777"},
+        {"Edt_StartNo", series::IndexOf(series::Radix::Hexadecimal), "FFFFFFFF"},
+        {"Edt_DataCount", -1, "99999"},
+        {"Edt_Increment", -1, "99999"},
+        {"Edt_Increment", -1, "-9999"},
+        {"Edt_Digits", -1, "99"},
+        {"Edt_SubAddress_MaxCount", -1, "999"},
+    };
+    for (const LongestText& c : cases) {
+        SCOPED_TRACE(std::string(c.edit) + " " + c.text);
+        if (c.radix >= 0 && Control<QComboBox>("Cmb_DataType")->currentIndex() != c.radix)
+            Pick("Cmb_DataType", c.radix);
+        EXPECT_TRUE(ShowsWhole(Edit(c.edit), QString::fromUtf8(c.text)));
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// Every value (an edit, a summary of the slot) stays readable: no control of its
+// group box lies above it (the later ones do), it runs into no control after it on
+// its row, nor past the box's side.
+void ExpectEveryValueReadable(const QWidget* form)
+{
+    for (const QGroupBox* box : form->findChildren<QGroupBox*>()) {
+        const QList<QWidget*> controls = box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            const QWidget* value = controls[i];
+            if (!qobject_cast<const QLineEdit*>(value) && !value->objectName().startsWith("Lbl_Prev_"))
+                continue;
+            SCOPED_TRACE(value->objectName().toStdString());
+            EXPECT_LT(value->geometry().right(), box->width() - 1);
+            for (qsizetype j = 0; j < controls.size(); ++j) {
+                const QWidget* other = controls[j];
+                if (j > i || (j < i && other->x() > value->x())) {
+                    EXPECT_FALSE(value->geometry().intersects(other->geometry())) << other->objectName().toStdString();
+                }
+            }
+        }
+    }
+}
+
+TEST_F(LayoutTest, EveryValueStaysReadableWithTheLongestValues)
+{
+    Write("Edt_Prefix", "WWWWWWWWWW");
+    Control<QCheckBox>("Chk_Suffix")->setChecked(true);
+    Write("Edt_Suffix", "WWWWWWWWWW");
+    Write("Edt_StartNo", "-2147483648");
+    Write("Edt_DataCount", "99999");
+    Write("Edt_Increment", "-9999");
+    Control<QCheckBox>("Chk_SubAddress_Enable")->setChecked(true);
+    Write("Edt_SubAddress_MaxCount", "999");
+    Write("Edt_SubAddress_Delimiter", "----------");
+    dialogs.answers = {BoxAnswer::Ok};
+    Click("Btn_Store");
+    ExpectEveryValueReadable(form.get());
+
+    // What does not fit is cut short with the whole text at hand.
+    const auto* prefix = Control<QLabel>("Lbl_Prev_Prefix");
+    EXPECT_EQ(prefix->toolTip(), "WWWWWWWWWW");
+    EXPECT_EQ(prefix->accessibleName(), "WWWWWWWWWW");
+    EXPECT_TRUE(prefix->text().startsWith("WWW")) << prefix->text().toStdString();
+    EXPECT_EQ(Control<QLabel>("Lbl_Prev_Suffix")->text(), "WWWWWWWWWW");
 }
 
 TEST_F(LayoutTest, LaterControlsLieAboveEarlierOnes)
@@ -273,6 +358,41 @@ TEST_F(LayoutTest, TabGoesThroughTheControlsInTheLayoutsOrder)
         widget = widget->nextInFocusChain();
     } while (widget != Edit("Edt_Prefix"));
     EXPECT_EQ(chain, expected);
+}
+
+// The controls Tab and Shift+Tab visit from Edt_Prefix, in the order visited.
+QStringList TabStops(QWidget* start, bool back)
+{
+    start->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (QWidget* focus = start;;) {
+        QTest::keyClick(focus, back ? Qt::Key_Backtab : Qt::Key_Tab);
+        focus = QApplication::focusWidget();
+        if (!focus || focus == start || visited.size() > 40)
+            break;
+        visited << focus->objectName();
+    }
+    return visited;
+}
+
+TEST_F(LayoutTest, TabPassesTheSlotAreaByWhileTheWindowIsCollapsed)
+{
+    const QStringList slotArea = {"Cmb_StoreNo", "Btn_Store", "Btn_Retrieve", "Btn_Save", "Btn_Load"};
+    QStringList collapsed = {
+        "Chk_Prefix",    "Chk_Suffix",    "Cmb_Padding", "Edt_StartNo", "Cmb_DataType",
+        "Edt_DataCount", "Edt_Increment", "Memo1",       "Btn_Preview", "Chk_SubAddress_Enable",
+        "Btn_Copy",      "Btn_Exit",      "Btn_Expand",
+    };
+    // The disabled edits are left out; Edt_Prefix is where the round starts.
+    EXPECT_EQ(TabStops(Edit("Edt_Prefix"), false), collapsed);
+    std::reverse(collapsed.begin(), collapsed.end());
+    EXPECT_EQ(TabStops(Edit("Edt_Prefix"), true), collapsed);
+
+    Click("Btn_Expand");
+    const QStringList expanded = TabStops(Edit("Edt_Prefix"), false);
+    for (const QString& name : slotArea)
+        EXPECT_TRUE(expanded.contains(name)) << name.toStdString();
+    EXPECT_EQ(expanded.indexOf("Btn_Load") + 1, expanded.indexOf("Btn_Copy"));
 }
 
 TEST_F(LayoutTest, WindowIsCentredFixedInSizeAndHasNoMaximiseBox)

@@ -1,13 +1,21 @@
 #include "PreviewView.h"
 
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
-#include <QAction>
 #include <QMenu>
 #include <QMimeData>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleHints>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -21,6 +29,7 @@
 #include <vector>
 
 #include "ClipboardText.h"
+#include "NumberedLines.h"
 #include "QtPrinters.h"
 
 namespace {
@@ -39,10 +48,7 @@ QString OnClipboard(std::string_view text)
 // "L0" to "L<n-1>", each ended by CR LF.
 std::string numberedLines(int64_t n)
 {
-    std::string text;
-    for (int64_t i = 0; i < n; ++i)
-        text += "L" + std::to_string(i) + "\r\n";
-    return text;
+    return NumberedLines(n, "\r\n");
 }
 
 struct Key {
@@ -539,6 +545,294 @@ TEST_F(PreviewViewTest, ClearEmptiesTheTextAndTheSelection)
     // Keys on an empty memo do nothing.
     press({{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_End, Qt::ControlModifier}, {Qt::Key_Down, Qt::ShiftModifier}});
     EXPECT_EQ(view.selectedBytes(), "");
+}
+
+// What the view's text reads as on this platform's clipboard, as the memo keeps its list.
+QByteArray InClipboardForm(std::string_view text)
+{
+    return OnClipboard(text).toUtf8();
+}
+
+struct CopiedPart {
+    const char* name;
+    std::vector<Key> keys;
+    bool shared;  // the clipboard holds the view's own bytes, not a copy
+};
+
+// A short part is copied, so that it keeps no replaced text alive on the clipboard.
+TEST_F(PreviewViewTest, ACopyOfTheWholeTextOrOfALongPartSharesItsBytesAndOneOfAShortPartIsItsOwn)
+{
+    const QByteArray text = InClipboardForm(numberedLines(200'000));
+    ASSERT_GT(text.size(), 1024 * 1024 + 100);
+    view.setContents(text);
+    const CopiedPart cases[] = {
+        {"all but the first line",
+         {{Qt::Key_Down}, {Qt::Key_Home}, {Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier}},
+         true},
+        {"everything", {{Qt::Key_A, Qt::ControlModifier}}, true},
+        {"a stretch inside one line",
+         {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Right}, {Qt::Key_End, Qt::ShiftModifier}},
+         false},
+        {"the first hundred lines", std::vector<Key>(100, {Qt::Key_Down, Qt::ShiftModifier}), false},
+    };
+    for (const CopiedPart& c : cases) {
+        SCOPED_TRACE(c.name);
+        view.selectFirstLine();
+        press(c.keys);
+        press({{Qt::Key_C, Qt::ControlModifier}});
+        const QByteArray copied = QGuiApplication::clipboard()->mimeData()->data("text/plain");
+        const std::string_view selected = view.selectedBytes();
+        EXPECT_EQ(copied.toStdString(), selected);
+        EXPECT_EQ(copied.constData() == selected.data(), c.shared);
+    }
+    EXPECT_TRUE(view.contents().isSharedWith(text));
+}
+
+TEST_F(PreviewViewTest, ACopiedPartOutlivesTheTextItWasCopiedFrom)
+{
+    const std::string longText = numberedLines(200'000);
+    const std::size_t secondLine = longText.find('\n') + 1;
+    const struct {
+        std::string text;
+        std::vector<Key> keys;
+        std::string copied;
+    } cases[] = {
+        {"ab\r\ncd\r\nef\r\n", {{Qt::Key_Down}, {Qt::Key_Down, Qt::ShiftModifier}}, "cd\r\n"},
+        // Long enough to share the text's bytes: all but the first line, without the last line end.
+        {longText,
+         {{Qt::Key_Down}, {Qt::Key_Home}, {Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier}},
+         longText.substr(secondLine, longText.size() - secondLine - 2)},
+    };
+    for (const auto& c : cases) {
+        view.setContents(InClipboardForm(c.text));
+        press(c.keys);
+        press({{Qt::Key_C, Qt::ControlModifier}});
+        view.setContents(InClipboardForm(numberedLines(10)));
+        EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->data("text/plain"), InClipboardForm(c.copied));
+    }
+}
+
+TEST_F(PreviewViewTest, ALongCopyThatRewritesLineEndsShowsItsProgressAndItsCancelLeavesTheClipboard)
+{
+    if (kClipboardLineEnds == LineEnds::CrLf)
+        GTEST_SKIP() << "the clipboard takes CR LF here: no copy rewrites line ends";
+    // 32 MB in CR LF lines; each look at the window's messages held back a tenth of a
+    // second until the dialog is up, so the copy takes long enough to show it.
+    view.setContents(Bytes(std::string(32 * 1024 * 1024 - 2, 'x') + "\r\n"));
+    QGuiApplication::clipboard()->setText("kept");
+    QString label;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = view.findChild<QProgressDialog*>();
+        if (!dialog || !dialog->isVisible() || dialog->value() <= 0) {
+            QThread::msleep(100);
+            return;
+        }
+        poll.stop();
+        label = dialog->labelText();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    poll.start(1);
+    press({{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_C, Qt::ControlModifier}});
+
+    EXPECT_EQ(label, "ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしています...");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+    EXPECT_EQ(view.findChild<QProgressDialog*>(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    // Left alone, the same copy ends with the list on the clipboard in its form.
+    poll.disconnect();
+    press({{Qt::Key_C, Qt::ControlModifier}});
+    const QByteArray copied = QGuiApplication::clipboard()->mimeData()->data("text/plain");
+    EXPECT_EQ(copied.size(), 32 * 1024 * 1024 - 1);
+    EXPECT_TRUE(copied.endsWith("x\n"));
+}
+
+// The view in a window of its own beside an edit of the same size, for the focus.
+class PreviewFocusTest : public ::testing::Test {
+protected:
+    PreviewFocusTest()
+    {
+        QGuiApplication::styleHints()->setCursorFlashTime(0);  // a caret that stays
+        view = new PreviewView(&window);
+        view->setGeometry(0, 0, 113, 165);
+        edit = new QLineEdit(&window);
+        edit->setGeometry(120, 0, 113, 165);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        view->setContents(Bytes("ab\r\ncd\r\nef\r\n"));
+    }
+    ~PreviewFocusTest() override { QGuiApplication::styleHints()->setCursorFlashTime(flashTime_); }
+
+    QImage Viewport() const { return view->viewport()->grab().toImage(); }
+
+    const int flashTime_ = QGuiApplication::styleHints()->cursorFlashTime();
+    QWidget window;
+    PreviewView* view;
+    QLineEdit* edit;
+};
+
+// The pixels in which two images differ.
+QRect Differences(const QImage& a, const QImage& b)
+{
+    QRect differ;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                differ |= QRect(x, y, 1, 1);
+    return differ;
+}
+
+TEST_F(PreviewFocusTest, ACaretStandsWhereNothingIsSelectedWhileTheViewHasTheFocus)
+{
+    const int lineHeight = view->fontMetrics().lineSpacing();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      QPoint(view->viewport()->width() - 1, lineHeight + lineHeight / 2));
+    ASSERT_TRUE(view->hasFocus());
+    ASSERT_EQ(view->selectedBytes(), "");
+    const QImage withCaret = Viewport();
+    edit->setFocus();
+    const QImage withoutFocus = Viewport();
+
+    // A bar as high as a line at the end of "cd", the second line.
+    const QRect caret = Differences(withCaret, withoutFocus);
+    ASSERT_FALSE(caret.isEmpty());
+    EXPECT_EQ(caret.height(), lineHeight);
+    EXPECT_EQ(caret.top(), 1 + lineHeight);
+    EXPECT_LE(caret.width(), std::max(1, view->style()->pixelMetric(QStyle::PM_TextCursorWidth)));
+    EXPECT_NEAR(caret.left(), 2 + view->fontMetrics().horizontalAdvance("cd"), 1);
+    EXPECT_EQ(withCaret.pixelColor(caret.topLeft()), view->palette().color(QPalette::Text));
+
+    // A selection shows no caret.
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Left, Qt::ShiftModifier);
+    const QImage selected = Viewport();
+    edit->setFocus();
+    EXPECT_EQ(Differences(selected, Viewport()), QRect());
+}
+
+TEST_F(PreviewFocusTest, TheCaretBlinksAtTheDesktopsFlashTime)
+{
+    QGuiApplication::styleHints()->setCursorFlashTime(100);
+    edit->setFocus();
+    view->setFocus();  // the caret starts afresh, blinking at the new time
+    const QImage shown = Viewport();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Viewport() != shown; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Viewport() == shown; }));
+}
+
+TEST_F(PreviewFocusTest, TheFrameShowsTheFocusAsTheStyleDrawsAnEditsFrame)
+{
+    const auto topEdge = [](QWidget* widget) {
+        const QImage image = widget->grab().toImage();
+        return image.pixelColor(image.width() / 2, 0);
+    };
+    view->setFocus();
+    const QColor viewFocused = topEdge(view);
+    const QColor editUnfocused = topEdge(edit);
+    edit->setFocus();
+    EXPECT_EQ(viewFocused, topEdge(edit));
+    EXPECT_EQ(topEdge(view), editUnfocused);
+    EXPECT_NE(viewFocused, editUnfocused);
+}
+
+// The text of rows 0 to n-1 of a numbered list, as assistive technology reads it.
+QString NumberedRows(int64_t first, int64_t n)
+{
+    QStringList rows;
+    for (int64_t i = first; i < first + n; ++i)
+        rows << "L" + QString::number(i);
+    return rows.join(u'\n');
+}
+
+TEST_F(PreviewViewTest, AssistiveTechnologyReadsTheLinesInViewAsReadOnlyText)
+{
+    view.setContents(Bytes(numberedLines(1000)));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&view);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+    EXPECT_TRUE(accessible->state().readOnly);
+    EXPECT_TRUE(accessible->state().multiLine);
+    EXPECT_TRUE(accessible->state().focusable);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    ASSERT_NE(text, nullptr);
+
+    // Every row with a line in it, the last perhaps in part.
+    int64_t rows = 0;
+    while (1 + rows * lineHeight() < view.viewport()->height())
+        ++rows;
+    EXPECT_EQ(text->text(0, text->characterCount()), NumberedRows(0, rows));
+    press({{Qt::Key_End, Qt::ControlModifier}});
+    const QString atTheEnd = text->text(0, text->characterCount());
+    EXPECT_TRUE(atTheEnd.endsWith("\nL999")) << atTheEnd.toStdString();
+    EXPECT_TRUE(atTheEnd.startsWith("L" + QString::number(view.firstVisibleLine()) + "\n"));
+    EXPECT_EQ(text->cursorPosition(), text->characterCount());
+
+    view.clear();
+    EXPECT_EQ(text->characterCount(), 0);
+    EXPECT_EQ(text->selectionCount(), 0);
+}
+
+struct AccessibleSelection {
+    std::vector<Key> keys;
+    int start, end, cursor;  // UTF-16 offsets into "ab\nｱ漢\n😀x"
+};
+
+TEST_F(PreviewViewTest, AssistiveTechnologyFindsTheSelectionAndTheCaretInTheLinesInView)
+{
+    view.setContents(Bytes("ab\r\nｱ漢\r\n😀x\r\n"));
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&view)->textInterface();
+    ASSERT_EQ(text->text(0, text->characterCount()), QString::fromUtf8("ab\nｱ漢\n😀x"));
+    const AccessibleSelection cases[] = {
+        {{}, 0, 2, 2},
+        {{{Qt::Key_Down}, {Qt::Key_Home}, {Qt::Key_End, Qt::ShiftModifier}}, 3, 5, 5},
+        // Over the line break and the emoji, which is two units.
+        {{{Qt::Key_Down}, {Qt::Key_End}, {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Right, Qt::ShiftModifier}},
+         5,
+         8,
+         8},
+        {{{Qt::Key_End, Qt::ControlModifier}, {Qt::Key_Left, Qt::ShiftModifier}}, 8, 9, 8},
+        {{{Qt::Key_Down}, {Qt::Key_Home}, {Qt::Key_Right}}, 0, 0, 4},
+    };
+    for (const AccessibleSelection& c : cases) {
+        view.selectFirstLine();
+        press(c.keys);
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        EXPECT_EQ(text->selectionCount(), c.start < c.end ? 1 : 0) << c.start;
+        EXPECT_EQ(std::pair(start, end), std::pair(c.start, c.end));
+        EXPECT_EQ(text->cursorPosition(), c.cursor) << c.start;
+    }
+
+    text->setSelection(0, 3, 5);
+    EXPECT_EQ(view.selectedBytes(), "ｱ漢");
+    text->setSelection(0, 1, 7);  // from inside the first line to after the emoji
+    EXPECT_EQ(view.selectedBytes(), "b\r\nｱ漢\r\n😀");
+    text->setCursorPosition(8);
+    EXPECT_EQ(view.selectedBytes(), "");
+    EXPECT_EQ(text->cursorPosition(), 8);
+    text->removeSelection(0);
+    EXPECT_EQ(text->selectionCount(), 0);
+}
+
+TEST_F(PreviewViewTest, EveryCharacterInViewHasItsPlaceOnScreenAndIsFoundThere)
+{
+    view.setContents(Bytes("ab\r\nｱ漢\r\n😀x\r\n"));
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&view)->textInterface();
+    const QRect area(view.viewport()->mapToGlobal(QPoint(0, 0)), view.viewport()->size());
+    for (int offset = 0; offset < text->characterCount(); ++offset) {
+        SCOPED_TRACE(offset);
+        const QRect place = text->characterRect(offset);
+        if (text->text(offset, offset + 1) == "\n" ||
+            QChar::isLowSurrogate(text->text(offset, offset + 1)[0].unicode()))
+            continue;
+        EXPECT_FALSE(place.isEmpty());
+        EXPECT_TRUE(area.contains(place));
+        EXPECT_EQ(text->offsetAtPoint(place.center() - QPoint(place.width() / 4, 0)), offset);
+    }
+    EXPECT_EQ(text->offsetAtPoint(area.bottomRight() + QPoint(5, 5)), -1);
 }
 
 }  // namespace

@@ -1,11 +1,18 @@
 // The real boxes, looked at while they are up and then answered by a timer.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +109,9 @@ TEST(QtDialogsTest, OkCancelAnswersOkOrCancel)
     EXPECT_EQ(answer, BoxAnswer::Ok);
 }
 
+// Set on a file dialog from the moment a step presses accept until it is pressed.
+constexpr char kAccepting[] = "kuirettoTestAccepting";
+
 // Runs `show` while a timer works the file dialog it opens, one step a tick, and
 // answers the boxes the dialog raises itself (Yes where it asks). Gives their texts.
 // A dialog still open a second after the last step fails the test and is cancelled.
@@ -117,7 +127,8 @@ std::vector<QString> WorkFileDialog(const std::function<void()>& show,
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             boxes.push_back(box->text());
             Click(box, box->button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
-        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && next < steps.size()) {
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal);
+                   dialog && next < steps.size() && !dialog->property(kAccepting).toBool()) {
             steps[next++](dialog);
         } else if (dialog && ++idleTicks == 100) {
             ADD_FAILURE() << "the file dialog stayed open";
@@ -138,8 +149,16 @@ std::function<void(QFileDialog*)> Choose(const TempFolder& folder, const QString
         auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(field, nullptr);
         field->setText(name);
-        // Queued, so the boxes accepting raises are seen by the next ticks.
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        // Queued, so the boxes accepting raises are seen by the next ticks; no step
+        // comes before it, as a timer may go first where Windows dispatches them.
+        dialog->setProperty(kAccepting, true);
+        QMetaObject::invokeMethod(
+            dialog,
+            [dialog] {
+                dialog->setProperty(kAccepting, false);
+                QMetaObject::invokeMethod(dialog, "accept");
+            },
+            Qt::QueuedConnection);
     };
 }
 
@@ -163,7 +182,8 @@ TEST(QtDialogsTest, SaveDialogAddsTheSuffixAsksBeforeReplacingAndWantsAnExisting
         WorkFileDialog(save, {look, Choose(folder, "missing/new"), Choose(folder, "new")});
     EXPECT_EQ(chosen, folder.File("new.kvex"));
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(boxes[0].endsWith("missing/new.kvex\nﾌｫﾙﾀﾞが見つかりません。")) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].endsWith(QDir::toNativeSeparators("missing/new.kvex") + "\nﾌｫﾙﾀﾞが見つかりません。"))
+        << boxes[0].toStdString();
 
     boxes = WorkFileDialog(save, {Choose(folder, "old")});
     EXPECT_EQ(chosen, folder.File("old.kvex"));
@@ -208,6 +228,86 @@ TEST(QtDialogsTest, OpenDialogTakesANameWithoutAFileAndCancelGivesNothing)
 
     WorkFileDialog(open, {[](QFileDialog* dialog) { dialog->reject(); }});
     EXPECT_EQ(chosen, std::nullopt);
+}
+
+// Qt's own dialogs would open in the last folder any of them showed.
+TEST(QtDialogsTest, AFileDialogOpensWhereAFileOfItsTypeWasLastChosen)
+{
+    TempFolder lists;
+    TempFolder slotFiles;
+    QtDialogs dialogs("クイレット");
+    const std::vector<std::string> listTypes = {"ﾃｷｽﾄﾌｧｲﾙ Shift-JIS (*.txt)"};
+    QString openedIn;
+    const auto lookWhere = [&](QFileDialog* dialog) { openedIn = dialog->directory().absolutePath(); };
+    const auto cancel = [](QFileDialog* dialog) { dialog->reject(); };
+    const auto folder = [](const TempFolder& f) { return QDir(QString::fromStdString(f.File(""))).absolutePath(); };
+    const auto saveList = [&] { dialogs.SaveTypedFileName(listTypes, "txt"); };
+
+    WorkFileDialog(saveList, {Choose(lists, "list")});
+    WorkFileDialog([&] { dialogs.SaveFileName(kFilter, "kvex"); }, {Choose(slotFiles, "slots")});
+    WorkFileDialog(saveList, {lookWhere, cancel});
+    EXPECT_EQ(openedIn, folder(lists));
+    // The slot files' save and open dialogs share theirs.
+    WorkFileDialog([&] { dialogs.OpenFileName(kFilter, "kvex"); }, {lookWhere, cancel});
+    EXPECT_EQ(openedIn, folder(slotFiles));
+    // A cancelled dialog changes nothing.
+    WorkFileDialog(saveList, {[&](QFileDialog* dialog) { dialog->setDirectory(folder(slotFiles)); }, cancel});
+    WorkFileDialog(saveList, {lookWhere, cancel});
+    EXPECT_EQ(openedIn, folder(lists));
+}
+
+TEST(QtDialogsTest, TheFileListWritesSizesAndDatesInTheWindowsLanguage)
+{
+    TempFolder folder;
+    WriteFile(folder.File("list.txt"), "D0\r\nD1\r\n");
+    QDir().mkdir(QString::fromStdString(folder.File("sub")));
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    // The dialog takes the font of the window it stands over from its style sheet, as
+    // the program's window gives its own.
+    QWidget window;
+    window.setStyleSheet("QWidget { font-size: 24px; }");
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QtDialogs dialogs("クイレット");
+    QString size, date, folderSize;
+    QDateTime modified;
+    bool dateFits = false;
+    const auto look = [&](QFileDialog* dialog) {
+        auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+        ASSERT_NE(list, nullptr);
+        QAbstractItemModel* model = list->model();
+        const QModelIndex root = list->rootIndex();
+        // The folder is read in the background.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(root) == 2; }));
+        for (int row = 0; row < model->rowCount(root); ++row) {
+            const QString name = model->index(row, 0, root).data().toString();
+            if (name == "list.txt") {
+                size = model->index(row, 1, root).data().toString();
+                date = model->index(row, 3, root).data().toString();
+            } else {
+                folderSize = model->index(row, 1, root).data().toString();
+            }
+        }
+        modified = QFileInfo(QString::fromStdString(folder.File("list.txt"))).lastModified();
+        // The dates show whole, as long as the locale writes them.
+        auto* tree = qobject_cast<QTreeView*>(list);
+        ASSERT_NE(tree, nullptr);
+        dateFits = list->sizeHintForColumn(3) <= tree->header()->sectionSize(3);
+        dialog->reject();
+    };
+    const auto into = [&](QFileDialog* dialog) { dialog->setDirectory(QString::fromStdString(folder.File(""))); };
+    WorkFileDialog([&] { dialogs.SaveTypedFileName({"ﾃｷｽﾄﾌｧｲﾙ (*.txt)"}, "txt"); }, {into, look});
+    QLocale::setDefault(before);
+
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    EXPECT_EQ(date, japanese.toString(modified, QLocale::ShortFormat));
+    EXPECT_EQ(size, japanese.formattedDataSize(8));
+    EXPECT_NE(size, QLocale::c().formattedDataSize(8));  // "8 bytes"
+    EXPECT_NE(date, QLocale::c().toString(modified, QLocale::ShortFormat));
+    EXPECT_EQ(folderSize, "");
+    EXPECT_TRUE(dateFits);
 }
 
 }  // namespace

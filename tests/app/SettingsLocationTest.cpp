@@ -4,10 +4,7 @@
 // folder, never use their own folder.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <functional>
 
 #include "FileBytes.h"
 #include "SettingsLocation.h"
@@ -75,62 +72,15 @@ TEST_F(SettingsLocationTest, AnInstalledProgramKeepsItsSettingsInTheUsersFolderO
     EXPECT_EQ(SettingsFilePath({program, ""}), "");
 }
 
-TEST_F(SettingsLocationTest, AProgramInAnotherUsersFolderKeepsTheSettingsOfEachUserApart)
-{
-    if (geteuid() != 0)
-        GTEST_SKIP() << "only root can give a folder to another user";
-    fs::create_directory(PathFromUtf8(folder.File("program")));
-    WriteFile(folder.File("program/setting.dat"), "its owner's values");
-    const FormFolders folders{Writable("program"), Writable("config")};
-    EXPECT_EQ(SettingsFilePath(folders), Writable("program") + "setting.dat");
-    ASSERT_EQ(chown(folder.File("program").c_str(), 65534, static_cast<gid_t>(-1)), 0);
-    EXPECT_EQ(SettingsFilePath(folders), Writable("config") + "setting.dat");
-}
-
 // Whatever stands there is the user's: it is read there, and what fails there says so.
-TEST_F(SettingsLocationTest, AnythingNamedLikeTheFileInTheProgramFolderIsUsed)
+TEST_F(SettingsLocationTest, AFolderNamedLikeTheFileInTheProgramFolderIsUsed)
 {
-    const std::pair<const char*, std::function<void(const fs::path&)>> entries[] = {
-        {"folder", [](const fs::path& file) { fs::create_directories(file); }},
-        {"dangling link", [](const fs::path& file) { fs::create_symlink("nowhere", file); }},
-    };
-    for (const auto& [name, make] : entries) {
-        SCOPED_TRACE(name);
-        fs::remove_all(PathFromUtf8(folder.File("program")));
-        fs::create_directory(PathFromUtf8(folder.File("program")));
-        make(PathFromUtf8(folder.File("program/setting.dat")));
-        EXPECT_EQ(SettingsFilePath({Writable("program"), Writable("config")}), Writable("program") + "setting.dat");
-        EXPECT_FALSE(fs::exists(PathFromUtf8(folder.File("config"))));
-    }
+    fs::create_directories(PathFromUtf8(folder.File("program/setting.dat")));
+    EXPECT_EQ(SettingsFilePath({Writable("program"), Writable("config")}), Writable("program") + "setting.dat");
+    EXPECT_FALSE(fs::exists(PathFromUtf8(folder.File("config"))));
 }
 
-TEST_F(SettingsLocationTest, AReadOnlyFileIsUsedWhereItIsAndOnlyAnUnwritableFolderWithoutOneIsLeft)
-{
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes to read-only folders and files";
-    for (const char* name : {"program", "config"}) {
-        fs::create_directory(PathFromUtf8(folder.File(name)));
-        WriteFile(folder.File(name) + "/setting.dat", "");
-    }
-    const fs::path program = PathFromUtf8(folder.File("program"));
-    const fs::path file = PathFromUtf8(folder.File("program/setting.dat"));
-    const FormFolders folders{Writable("program"), Writable("config")};
-
-    fs::permissions(file, fs::perms::owner_read);
-    EXPECT_EQ(SettingsFilePath(folders), Writable("program") + "setting.dat");
-    fs::permissions(program, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(SettingsFilePath(folders), Writable("program") + "setting.dat");
-
-    fs::permissions(program, fs::perms::owner_all);
-    fs::remove(file);
-    fs::permissions(program, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(SettingsFilePath(folders), Writable("config") + "setting.dat");
-    // The configuration folder's own file is used by the same rule, writable or not.
-    fs::permissions(PathFromUtf8(folder.File("config/setting.dat")), fs::perms::owner_read);
-    fs::permissions(PathFromUtf8(folder.File("config")), fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(SettingsFilePath(folders), Writable("config") + "setting.dat");
-    fs::permissions(PathFromUtf8(folder.File("config")), fs::perms::owner_all);
-    fs::permissions(program, fs::perms::owner_all);
-}
+// A read-only file, an unwritable folder, another user's folder and a link are Linux's:
+// PermissionsLinuxTest.cpp.
 
 }  // namespace

@@ -4,8 +4,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
 
@@ -206,25 +204,7 @@ TEST_F(StartCloseTest, AFolderNamedLikeTheFileIsNoFileAndEndsTheStartWithTheSave
     EXPECT_FALSE(fs::exists(PathFromUtf8(folders.ConfigDir)));
 }
 
-TEST_F(StartCloseTest, AReadOnlyFileIsReadAndItsSaveAtCloseShowsTheSaveMessage)
-{
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes to read-only files";
-    const std::string kept = FirstStartWith("Count: 10", "Count: 42");
-    WriteFile(Path("setting.dat"), kept);
-    fs::permissions(PathFromUtf8(Path("setting.dat")), fs::perms::owner_read);
-    Start();
-    EXPECT_EQ(form->SettingsPath(), Path("setting.dat"));
-    EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(Edit("Edt_DataCount")->text(), "42");
-
-    Replace("Edt_DataCount", "43");
-    Click("Btn_Exit");
-    EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(dialogs.shown, std::vector<Box>{CannotSave(Path("setting.dat"), "ｱｸｾｽが拒否されました。")});
-    EXPECT_EQ(FileContents(Path("setting.dat")), kept);
-    EXPECT_FALSE(fs::exists(PathFromUtf8(folders.ConfigDir)));
-}
+// A read-only setting.dat is Linux's: PermissionsLinuxTest.cpp.
 
 TEST_F(StartCloseTest, WhenNoPlaceCanTakeTheFileTheProgramEndsAfterItsMessageWithoutSaving)
 {
