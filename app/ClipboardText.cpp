@@ -17,13 +17,13 @@ void ClipboardText::Begin(uint64_t totalBytes)
 {
     constexpr auto kLargest = static_cast<uint64_t>(std::numeric_limits<qsizetype>::max() / 2);
     if (totalBytes > maxBytes_ || totalBytes > kLargest)
-        throw SeriesTooLarge(totalBytes);
+        throw series::SeriesTooLarge(totalBytes);
     // With LF line ends the text comes out shorter; the unused end of the buffer is
     // never touched, so it takes no memory.
     try {
         text_ = QByteArray(static_cast<qsizetype>(totalBytes), Qt::Uninitialized);
     } catch (const std::bad_alloc&) {
-        throw SeriesTooLarge(totalBytes);
+        throw series::SeriesTooLarge(totalBytes);
     }
     written_ = 0;
     left_ = totalBytes;

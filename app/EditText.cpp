@@ -5,6 +5,8 @@
 #include "Cp932.h"
 #include "TokenReader.h"
 
+using storage::IsTokenSpace;
+
 namespace {
 
 bool HasBlankInside(const std::string& text)
@@ -20,7 +22,7 @@ std::string Cp932Text(const QString& text)
 {
     const std::string utf8 = text.toStdString();
     std::string cp932;
-    return Utf8ToCp932(utf8, cp932) ? cp932 : utf8;
+    return storage::Utf8ToCp932(utf8, cp932) ? cp932 : utf8;
 }
 
 EditTextValidator::EditTextValidator(int maxBytes, Blanks blanks, QObject* parent)
@@ -32,7 +34,7 @@ QValidator::State EditTextValidator::validate(QString& input, int&) const
 {
     const std::string utf8 = input.toStdString();
     std::string cp932;
-    if (!Utf8ToCp932(utf8, cp932))
+    if (!storage::Utf8ToCp932(utf8, cp932))
         return Invalid;
     if (maxBytes_ > 0 && cp932.size() > static_cast<std::size_t>(maxBytes_))
         return Invalid;

@@ -8,16 +8,17 @@
 // so two equal requests write the same bytes, and a list already written for one
 // can stand in for generating the other.
 struct ListRequest {
-    SERIES_SETTING setting;
-    ScreenFacts screen;
-    SeriesFormat format;
+    series::SERIES_SETTING setting;
+    series::ScreenFacts screen;
+    series::SeriesFormat format;
     bool interactive = true;  // false: the list stops after a little over 100 lines
-    WidthAnswer width = WidthAnswer::Ask;
+    series::WidthAnswer width = series::WidthAnswer::Ask;
 
     bool operator==(const ListRequest&) const = default;
 };
 
-inline ListRequest RequestOf(const SERIES_SETTING& setting, const ScreenFacts& screen, const SeriesOptions& options)
+inline ListRequest RequestOf(const series::SERIES_SETTING& setting, const series::ScreenFacts& screen,
+                             const series::SeriesOptions& options)
 {
     return {setting, screen, options.format, options.Interactive, options.width};
 }

@@ -12,7 +12,7 @@
 uint64_t GenerationByteLimit();
 
 // The memory the system can still hand out without swapping, in bytes, where it says:
-// MemAvailable on Linux, the available physical memory on Windows.
+// MemAvailable on Linux, the available physical memory on Windows; none elsewhere.
 std::optional<uint64_t> AvailableMemoryBytes();
 
 // The MemAvailable figure of a /proc/meminfo text, in bytes.

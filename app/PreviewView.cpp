@@ -349,7 +349,7 @@ void PreviewView::copy()
         if (!shareSelection(text) && !copyWithProgress(selectedBytes(), text))
             return;
         text.PutOnClipboard();
-    } catch (const SeriesTooLarge&) {
+    } catch (const series::SeriesTooLarge&) {
         // No memory for the copy: the clipboard keeps what it had.
         QApplication::beep();
     }
@@ -402,7 +402,7 @@ void PreviewView::offerSelection()
         }
         const QMimeData* held = text.PutOnClipboard(QClipboard::Selection);
         offered_ = shared ? held : nullptr;
-    } catch (const SeriesTooLarge&) {
+    } catch (const series::SeriesTooLarge&) {
         // No memory for a copy: the selection stays with its owner.
     }
 }

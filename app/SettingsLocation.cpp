@@ -25,7 +25,7 @@ QString ToQString(const std::string& text) { return QString::fromStdString(text)
 bool HoldsTheFile(const std::string& folder)
 {
     std::error_code ec;
-    return std::filesystem::exists(std::filesystem::symlink_status(PathFromUtf8(folder + kFileName), ec));
+    return std::filesystem::exists(std::filesystem::symlink_status(storage::PathFromUtf8(folder + kFileName), ec));
 }
 
 // The file is written through a new version beside it, so the folder must take new files.

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ListRequest.h"
-#include "MessageSink.h"
+#include "MessageReceiver.h"
 #include "ScreenValues.h"
 #include "SeriesGenerator.h"
 #include "SeriesSetting.h"
@@ -26,18 +26,43 @@ class TForm1;
 // The main window. The controls of the layout are reached under their own names
 // through `ui`, the screen values through `values_`. Every handler runs through
 // RunHandler, so no exception reaches Qt.
+//
+// Names taken from the description of the window are written as it writes them, in
+// PascalCase: the controls (`Edt_StartNo`), the handlers (`Btn_CopyClick`), the
+// operations (`ReadScreen`) and the fields (`Current`, `Updating`); the save action and
+// its handler (`Act_SaveList`) are named as the controls are. The project's own data
+// members end in `_`. The members are grouped by the file that defines them.
 class TForm1 : public QWidget {
     Q_OBJECT
 
+    // TForm1.cpp: the window's making, its events, and the handlers' binding.
 public:
     explicit TForm1(Dialogs& dialogs, FormFolders folders = ProgramFolders(), QWidget* parent = nullptr);
     ~TForm1() override;
 
-    std::string AppDir;  // the executable's folder, with a trailing separator
-    SERIES_SETTING Current;
-    SlotArray Slots;
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
-    const SCREEN_VALUES& ScreenValues() const { return values_; }
+private:
+    void BindEvents();
+    void LimitEdits();
+    // The number edits as wide as their longest texts need in the font on hand.
+    void FitNumberEdits();
+    template <class Sender, class Signal>
+    void Bind(Sender* sender, Signal signal, void (TForm1::*handler)());
+    void Run(const std::function<void()>& handler);
+    // A plain notice through the dialogs.
+    void ShowMessage(const std::string& text);
+    void FormCreate();
+    void Btn_ExitClick();
+    void Btn_ExpandClick();
+
+    // TForm1Screen.cpp: the controls, the screen values and Current.
+public:
+    const storage::SCREEN_VALUES& ScreenValues() const { return values_; }
 
     // Controls to screen values to Current; throws EConvertError on a decimal start
     // text that is not an integer, keeping the values read before it.
@@ -53,65 +78,8 @@ public:
     void ApplyDigitsState();
     void ApplySubAddressState();
 
-    // The list into the memo: quiet (no box, about 100 lines) or interactive.
-    void UpdatePreview(bool Interactive);
-    // The whole list onto the clipboard; false when nothing was put there.
-    bool CopyToClipboard();
-    // The whole list into a file the user names; false when nothing was saved.
-    bool SaveListToFile();
-
-    // setting.dat. Each returns 1, or -1 after its message. Saving reads the screen
-    // first, so a start text that is not an integer throws before the file is touched.
-    int SaveLastSettings(const std::string& path);
-    int ReadLastSettings(const std::string& path);
-    // Reads setting.dat into the controls, or writes a new one from them after the defaults.
-    int LoadLastSettings();
-    // Where setting.dat is kept for this run; decided at start.
-    const std::string& SettingsPath() const { return settingsPath_; }
-
-    // The slot at `index` in the five summary labels.
-    void ShowSlotSummary(int32_t index);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
-
+    // TForm1Input.cpp: typing and changes.
 private:
-    // One generation of a setting read from the screen, into the caller's destination.
-    using SeriesAttempt = std::function<SeriesOutcome(const SERIES_SETTING& Local, const ScreenFacts& screen,
-                                                      const SeriesOptions& options)>;
-
-    void BindEvents();
-    // The window's actions on the whole list beside its buttons.
-    void AddListActions();
-    // Lines of the list that the last screen read describes.
-    int64_t ListLineCount() const;
-    void LimitEdits();
-    // The number edits as wide as their longest texts need in the font on hand.
-    void FitNumberEdits();
-    template <class Sender, class Signal>
-    void Bind(Sender* sender, Signal signal, void (TForm1::*handler)());
-    void Run(const std::function<void()>& handler);
-
-    // Runs one generation with the user and gives its outcome, or nothing when it did
-    // not finish: a list too large for memory is told to the user; a close requested
-    // meanwhile stops it and takes effect once the outermost generation has unwound.
-    std::optional<SeriesOutcome> RunGeneration(bool Interactive, const SeriesAttempt& attempt);
-    // The exchange with the user around `attempt`: the screen read into Current, the
-    // check's message and focus move, the width question and what its answer asks for.
-    // A cancelled question gives the WidthTooSmall outcome: nothing was written.
-    SeriesOutcome GenerateWithUser(bool Interactive, const SeriesAttempt& attempt);
-    // What the check needs of the screen besides Current.
-    ScreenFacts CheckedScreen() const;
-    void FocusField(SettingField field);
-
-    // Handlers.
-    void FormCreate();
-    void FormCloseQuery(bool& CanClose);
-    void Btn_ExitClick();
-    void Btn_ExpandClick();
     void Edt_StartNoKeyPress(int& Key);
     void Edt_CountDigitsKeyPress(int& Key);
     void Edt_IncrementKeyPress(int& Key);
@@ -123,24 +91,90 @@ private:
     void Chk_PrefixSuffixClick();
     void Chk_SubAddress_EnableClick();
     void Chk_SubAddress_PaddingClick();
+
+    // TForm1Generation.cpp: one generation with the user.
+private:
+    // One generation of a setting read from the screen, into the caller's destination.
+    using SeriesAttempt = std::function<series::SeriesOutcome(
+        const series::SERIES_SETTING& Local, const series::ScreenFacts& screen, const series::SeriesOptions& options)>;
+
+    // Runs one generation with the user and gives its outcome, or nothing when it did
+    // not finish: a list too large for memory is told to the user; a close requested
+    // meanwhile stops it and takes effect once the outermost generation has unwound.
+    std::optional<series::SeriesOutcome> RunGeneration(bool Interactive, const SeriesAttempt& attempt);
+    // The exchange with the user around `attempt`: the screen read into Current, the
+    // check's message and focus move, the width question and what its answer asks for.
+    // A cancelled question gives the WidthTooSmall outcome: nothing was written.
+    series::SeriesOutcome GenerateWithUser(bool Interactive, const SeriesAttempt& attempt);
+    // What the check needs of the screen besides Current.
+    series::ScreenFacts CheckedScreen() const;
+    void FocusField(series::SettingField field);
+
+    // TForm1Preview.cpp: the memo and the copy.
+public:
+    // The list into the memo: quiet (no box, about 100 lines) or interactive.
+    void UpdatePreview(bool Interactive);
+    // The whole list onto the clipboard; false when nothing was put there.
+    bool CopyToClipboard();
+
+private:
+    // Lines of the list that the last screen read describes.
+    int64_t ListLineCount() const;
     void Btn_PreviewClick();
     void Btn_CopyClick();
+
+    // TForm1ListFile.cpp: the list saved to a file.
+public:
+    // The whole list into a file the user names; false when nothing was saved.
+    bool SaveListToFile();
+
+private:
+    // The window's actions on the whole list beside its buttons.
+    void AddListActions();
     void Act_SaveListExecute();
+
+    // TForm1Slots.cpp: the stored settings.
+public:
+    // The slot at `index` in the five summary labels.
+    void ShowSlotSummary(int32_t index);
+
+private:
     void Btn_StoreClick();
     void Btn_RetrieveClick();
     void Cmb_StoreNoChange();
+
+    // TForm1SlotFile.cpp: the slot file.
+private:
     void Btn_SaveClick();
     void Btn_LoadClick();
 
-    // A plain notice through the dialogs.
-    void ShowMessage(const std::string& text);
+    // TForm1LastSettings.cpp: setting.dat.
+public:
+    // Each returns 1, or -1 after its message. Saving reads the screen first, so a
+    // start text that is not an integer throws before the file is touched.
+    int SaveLastSettings(const std::string& path);
+    int ReadLastSettings(const std::string& path);
+    // Reads setting.dat into the controls, or writes a new one from them after the defaults.
+    int LoadLastSettings();
+    // Where setting.dat is kept for this run; decided at start.
+    const std::string& SettingsPath() const { return settingsPath_; }
 
+private:
+    void FormCloseQuery(bool& CanClose);
+
+    // The window's state, shared by the files above.
+public:
+    std::string AppDir;  // the executable's folder, with a trailing separator
+    series::SERIES_SETTING Current;
+    storage::SlotArray Slots;
+
+private:
     QAction* Act_SaveList = nullptr;  // Ctrl+S and the memo's "ﾌｧｲﾙに保存..."
 
     // The settings files' messages, shown as notices.
-    class NoticeSink final : public MessageSink {
+    class MessageBoxes final : public storage::MessageReceiver {
     public:
-        explicit NoticeSink(TForm1& form) : form_(form) {}
+        explicit MessageBoxes(TForm1& form) : form_(form) {}
         void ShowMessage(const std::string& text) override { form_.ShowMessage(text); }
 
     private:
@@ -148,8 +182,8 @@ private:
     };
 
     std::unique_ptr<Ui::TForm1> ui;
-    SCREEN_VALUES values_;
-    NoticeSink notices_{*this};
+    storage::SCREEN_VALUES values_;
+    MessageBoxes notices_{*this};
     Dialogs& dialogs_;
     const FormFolders folders_;
     std::string settingsPath_;

@@ -12,6 +12,11 @@
 #include "TForm1.h"
 #include "ui_TForm1.h"
 
+using series::IntToStr;
+using series::ScreenFacts;
+using series::SeriesOutcome;
+using series::SettingField;
+
 namespace {
 
 // Lists of more than this many values let the window's messages run while they are
@@ -25,7 +30,7 @@ std::string TooLargeText(uint64_t bytes)
            "MB)\nｶｳﾝﾄを減らして下さい。";
 }
 
-std::string WidthQuestion(const WidthTooSmall& width)
+std::string WidthQuestion(const series::WidthTooSmall& width)
 {
     return "作成されるﾃﾞｰﾀの桁数が設定の桁数を超えます。(最大長:" + IntToStr(width.longest) + "桁 ⇔ 設定:" +
            IntToStr(width.digits) + "桁)\n補正しますか?";
@@ -48,10 +53,10 @@ std::optional<SeriesOutcome> TForm1::RunGeneration(bool Interactive, const Serie
     } frame(*this);
     try {
         SeriesOutcome outcome = GenerateWithUser(Interactive, attempt);
-        if (std::holds_alternative<SeriesStopped>(outcome))
+        if (std::holds_alternative<series::SeriesStopped>(outcome))
             return std::nullopt;
         return outcome;
-    } catch (const SeriesTooLarge& e) {
+    } catch (const series::SeriesTooLarge& e) {
         dialogs_.Error(TooLargeText(e.Bytes()));
         return std::nullopt;
     } catch (const std::bad_alloc&) {
@@ -62,28 +67,28 @@ std::optional<SeriesOutcome> TForm1::RunGeneration(bool Interactive, const Serie
 
 SeriesOutcome TForm1::GenerateWithUser(bool Interactive, const SeriesAttempt& attempt)
 {
-    SeriesOptions options;
+    series::SeriesOptions options;
     options.Interactive = Interactive;
     // The quiet previews that follow typing are short; the rest is work the user waits for.
     GenerationProgress progress(this, Interactive, QStringLiteral("連番を作成しています..."));
     for (;;) {
         ReadScreen();
         // A copy of its own: the handlers that run meanwhile replace Current.
-        const SERIES_SETTING Local = Current;
+        const series::SERIES_SETTING Local = Current;
         const ScreenFacts screen = CheckedScreen();
         // Stops when the user cancels, or when a close waits for the running generations.
         options.progress = [&, pump = Local.Count > kMessagePumpCount](int64_t written, int64_t inAll) {
             return progress.Report(written, inAll, pump) && !closeRequested_;
         };
         SeriesOutcome outcome = attempt(Local, screen, options);
-        if (const auto* failure = std::get_if<CheckFailure>(&outcome)) {
+        if (const auto* failure = std::get_if<series::CheckFailure>(&outcome)) {
             if (failure->showMessage)
                 ShowMessage(failure->message);
             if (failure->moveFocus)
                 FocusField(failure->field);
             return outcome;
         }
-        const auto* width = std::get_if<WidthTooSmall>(&outcome);
+        const auto* width = std::get_if<series::WidthTooSmall>(&outcome);
         if (!width)
             return outcome;
         switch (dialogs_.AskYesNoCancel(WidthQuestion(*width), "桁数補正確認")) {
@@ -96,7 +101,7 @@ SeriesOutcome TForm1::GenerateWithUser(bool Interactive, const SeriesAttempt& at
             ShowMessage("連番作成を中止しました。");
             return outcome;
         default:  // No, or any other answer: the same setting, longer numbers in full
-            options.width = WidthAnswer::KeepAsIs;
+            options.width = series::WidthAnswer::KeepAsIs;
             return attempt(Local, screen, options);
         }
     }

@@ -6,6 +6,8 @@
 #include "TForm1.h"
 #include "ui_TForm1.h"
 
+using series::Radix;
+
 namespace {
 
 constexpr int kBackspace = 8;
@@ -20,7 +22,7 @@ bool IsDigit(int key) { return key >= '0' && key <= '9'; }
 void TForm1::Edt_StartNoKeyPress(int& Key)
 {
     const bool wasEmpty = ui->Edt_StartNo->text().isEmpty();
-    const std::optional<Radix> radix = RadixOf(ui->Cmb_DataType->currentIndex());
+    const std::optional<Radix> radix = series::RadixOf(ui->Cmb_DataType->currentIndex());
     const bool passes = (radix != Radix::Octal && IsDigit(Key)) ||
                         (radix == Radix::Octal && Key >= '0' && Key <= '7') ||
                         (radix == Radix::Hexadecimal && ((Key >= 'A' && Key <= 'F') || (Key >= 'a' && Key <= 'f'))) ||
@@ -58,10 +60,10 @@ void TForm1::Edt_StartNoChange()
         return;
     const auto length = static_cast<int32_t>(Cp932Text(ui->Edt_StartNo->text()).size());
     const std::string digits = ui->Edt_Digits->text().toStdString();
-    if ((digits.empty() ? 0 : StrToInt(digits)) >= length)
+    if ((digits.empty() ? 0 : series::StrToInt(digits)) >= length)
         return;
     // The write runs Edt_TextChange: the screen is read and the preview refreshed.
-    ui->Edt_Digits->setText(QString::fromStdString(IntToStr(length)));
+    ui->Edt_Digits->setText(QString::fromStdString(series::IntToStr(length)));
     values_.ScrDigits = length;
 }
 

@@ -7,26 +7,29 @@
 int TForm1::SaveLastSettings(const std::string& path)
 {
     ReadScreen();
-    return ::SaveLastSettings(path, values_, notices_);
+    return storage::SaveLastSettings(path, values_, notices_);
 }
 
-int TForm1::ReadLastSettings(const std::string& path) { return ::ReadLastSettings(path, values_, notices_); }
+int TForm1::ReadLastSettings(const std::string& path)
+{
+    return storage::ReadLastSettings(path, values_, notices_);
+}
 
 int TForm1::LoadLastSettings()
 {
     // A folder of that name is no settings file: it takes the defaults path without a message.
     const bool isFile = QFileInfo(QString::fromStdString(settingsPath_)).isFile();
     bool foreignLines = false;
-    if (isFile && ::ReadLastSettings(settingsPath_, values_, notices_, foreignLines) == 1) {
+    if (isFile && storage::ReadLastSettings(settingsPath_, values_, notices_, foreignLines) == 1) {
         // Read by position all the same, as ever; the close will write over those lines.
         if (foreignLines)
-            KeepLastSettingsCopy(settingsPath_, KeptLastSettings::ForeignLines, notices_);
+            storage::KeepLastSettingsCopy(settingsPath_, storage::KeptLastSettings::ForeignLines, notices_);
         WriteScreen();
         return 1;
     }
     // The defaults replace the file: a copy keeps the user's values.
     if (isFile)
-        KeepLastSettingsCopy(settingsPath_, KeptLastSettings::Unreadable, notices_);
+        storage::KeepLastSettingsCopy(settingsPath_, storage::KeptLastSettings::Unreadable, notices_);
     SetDefaults();
     return SaveLastSettings(settingsPath_) == 1 ? 1 : -1;
 }

@@ -15,6 +15,8 @@
 #include "WaitCursor.h"
 #include "ui_TForm1.h"
 
+using storage::ListText;
+
 namespace {
 
 // Code page 932 first: the Windows programs these lists are pasted into read it.
@@ -64,28 +66,29 @@ bool TForm1::SaveListToFile()
         return false;
     // From the first generation to the end, prompts included, as for the copy.
     std::optional<WaitCursor> wait;
-    ListFile list(file->name);
+    storage::ListFile list(file->name);
     try {
-        const std::optional<SeriesOutcome> outcome = RunGeneration(
-            true, [&](const SERIES_SETTING& Local, const ScreenFacts& screen, const SeriesOptions& options) {
+        const std::optional<series::SeriesOutcome> outcome =
+            RunGeneration(true, [&](const series::SERIES_SETTING& Local, const series::ScreenFacts& screen,
+                                    const series::SeriesOptions& options) {
                 if (!wait)
                     wait.emplace();
-                SERIES_SETTING setting = Local;
+                series::SERIES_SETTING setting = Local;
                 if (file->type == kShiftJisType) {
-                    if (const std::optional<ListText> failed = EncodeListTextsCp932(setting))
+                    if (const std::optional<ListText> failed = storage::EncodeListTextsCp932(setting))
                         throw UnencodableListText(*failed);
                 }
-                return GenerateSeries(setting, screen, options, list);
+                return series::GenerateSeries(setting, screen, options, list);
             });
         // Nothing to write leaves the file alone, as the copy leaves the clipboard.
-        if (!outcome || !std::holds_alternative<SeriesWritten>(*outcome) || list.Bytes() == 0)
+        if (!outcome || !std::holds_alternative<series::SeriesWritten>(*outcome) || list.Bytes() == 0)
             return false;
         list.Commit();
         return true;
     } catch (const UnencodableListText& e) {
         ShowMessage(e.what());
     } catch (const std::system_error& e) {
-        ShowMessage(SaveFailureMessage(file->name, e.code()));
+        ShowMessage(storage::SaveFailureMessage(file->name, e.code()));
     }
     return false;
 }
@@ -93,5 +96,5 @@ bool TForm1::SaveListToFile()
 void TForm1::Act_SaveListExecute()
 {
     if (SaveListToFile())
-        ShowMessage("ﾃﾞｰﾀをﾌｧｲﾙに保存しました。\n( ｶｳﾝﾄ = " + IntToStr(ListLineCount()) + " )");
+        ShowMessage("ﾃﾞｰﾀをﾌｧｲﾙに保存しました。\n( ｶｳﾝﾄ = " + series::IntToStr(ListLineCount()) + " )");
 }

@@ -11,6 +11,9 @@
 #include "WaitCursor.h"
 #include "ui_TForm1.h"
 
+using series::SeriesOutcome;
+using series::SeriesWritten;
+
 namespace {
 
 // What the memo shows when the setting failed its check.
@@ -23,10 +26,11 @@ void TForm1::UpdatePreview(bool Interactive)
     // The list is written in the clipboard's form, so that the Copy button can share it.
     ClipboardText Text(GenerationByteLimit());
     ListRequest request;
-    const std::optional<SeriesOutcome> outcome = RunGeneration(
-        Interactive, [&](const SERIES_SETTING& Local, const ScreenFacts& screen, const SeriesOptions& options) {
+    const std::optional<SeriesOutcome> outcome =
+        RunGeneration(Interactive, [&](const series::SERIES_SETTING& Local, const series::ScreenFacts& screen,
+                                       const series::SeriesOptions& options) {
             request = RequestOf(Local, screen, options);
-            return GenerateSeries(Local, screen, options, Text);
+            return series::GenerateSeries(Local, screen, options, Text);
         });
     if (!outcome)
         return;
@@ -35,7 +39,7 @@ void TForm1::UpdatePreview(bool Interactive)
     QByteArray shown;
     if (written)
         shown = Text.Text();
-    else if (std::holds_alternative<CheckFailure>(*outcome))
+    else if (std::holds_alternative<series::CheckFailure>(*outcome))
         shown = kCheckFailedText;
     memoRequest_ = written ? std::optional<ListRequest>(request) : std::nullopt;
     ui->Memo1->setContents(std::move(shown));
@@ -48,7 +52,8 @@ bool TForm1::CopyToClipboard()
     std::optional<WaitCursor> wait;
     ClipboardText text(GenerationByteLimit());
     const std::optional<SeriesOutcome> outcome =
-        RunGeneration(true, [&](const SERIES_SETTING& Local, const ScreenFacts& screen, const SeriesOptions& options) {
+        RunGeneration(true, [&](const series::SERIES_SETTING& Local, const series::ScreenFacts& screen,
+                                const series::SeriesOptions& options) {
             if (!wait)
                 wait.emplace();
             // The memo shows this very list in full: the clipboard shares its bytes.
@@ -56,7 +61,7 @@ bool TForm1::CopyToClipboard()
                 text.Take(ui->Memo1->contents());
                 return SeriesOutcome(SeriesWritten{});
             }
-            return GenerateSeries(Local, screen, options, text);
+            return series::GenerateSeries(Local, screen, options, text);
         });
     if (!outcome || !std::holds_alternative<SeriesWritten>(*outcome) || text.Empty())
         return false;
@@ -76,5 +81,5 @@ void TForm1::Btn_CopyClick()
 {
     if (!CopyToClipboard())
         return;
-    ShowMessage("ﾃﾞｰﾀをｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしました。\n( ｶｳﾝﾄ = " + IntToStr(ListLineCount()) + " )");
+    ShowMessage("ﾃﾞｰﾀをｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしました。\n( ｶｳﾝﾄ = " + series::IntToStr(ListLineCount()) + " )");
 }

@@ -11,6 +11,11 @@
 #include "TForm1.h"
 #include "ui_TForm1.h"
 
+using series::IndexOf;
+using series::IntToStr;
+using series::Radix;
+using series::StrToIntDef;
+
 namespace {
 
 std::string TextOf(const QLineEdit* edit) { return edit->text().toStdString(); }
@@ -46,7 +51,8 @@ void TForm1::ReadScreen()
     // Octal and hexadecimal digits are weighed by their place among the code page 932
     // bytes, whatever else was pasted between them.
     const QString start = ui->Edt_StartNo->text();
-    values_.ScrStartNo = ReadStartText(start.toStdString(), Cp932Text(start), values_.ScrRadix, values_.ScrStartNo);
+    values_.ScrStartNo =
+        series::ReadStartText(start.toStdString(), Cp932Text(start), values_.ScrRadix, values_.ScrStartNo);
     values_.ScrCount = StrToIntDef(TextOf(ui->Edt_DataCount), 0);
     values_.ScrIncrement = StrToIntDef(TextOf(ui->Edt_Increment), 0);
     values_.ScrDigits = StrToIntDef(TextOf(ui->Edt_Digits), 0);
@@ -59,20 +65,20 @@ void TForm1::ReadScreen()
     values_.ScrSubAddDelimiter = TextOf(ui->Edt_SubAddress_Delimiter);
     values_.ScrSubAddCount = StrToIntDef(TextOf(ui->Edt_SubAddress_MaxCount), 0);
     values_.ScrPadding = ui->Cmb_Padding->currentIndex();
-    Current = SettingFromScreen(values_);
+    Current = storage::SettingFromScreen(values_);
 }
 
 void TForm1::WriteScreen()
 {
     const QScopedValueRollback<bool> writing(Updating, true);
     ui->Cmb_DataType->setCurrentIndex(values_.ScrRadix);
-    const std::optional<Radix> radix = RadixOf(values_.ScrRadix);
+    const std::optional<Radix> radix = series::RadixOf(values_.ScrRadix);
     if (radix == Radix::Octal)
         SetTextOf(ui->Edt_StartNo, OctalText(values_.ScrStartNo));
     else if (radix == Radix::Decimal)
         SetTextOf(ui->Edt_StartNo, IntToStr(values_.ScrStartNo));
     else if (radix == Radix::Hexadecimal)
-        SetTextOf(ui->Edt_StartNo, IntToHex(values_.ScrStartNo, 1));
+        SetTextOf(ui->Edt_StartNo, series::IntToHex(values_.ScrStartNo, 1));
     SetTextOf(ui->Edt_DataCount, IntToStr(values_.ScrCount));
     SetTextOf(ui->Edt_Increment, IntToStr(values_.ScrIncrement));
     ui->Chk_Prefix->setChecked(values_.ScrPrefixOn);
@@ -89,25 +95,25 @@ void TForm1::WriteScreen()
 
 void TForm1::CurrentToScreen()
 {
-    ScreenFromSetting(Current, values_);
+    storage::ScreenFromSetting(Current, values_);
     WriteScreen();
 }
 
 void TForm1::SetDefaults()
 {
     const int32_t storeIndex = values_.StoreIndex;
-    values_ = DefaultScreenValues();
+    values_ = storage::DefaultScreenValues();
     values_.StoreIndex = storeIndex;
-    Current = SettingFromScreen(values_);
+    Current = storage::SettingFromScreen(values_);
     Slots.fill(Current);
 }
 
 void TForm1::InitSelectors()
 {
     ui->Cmb_DataType->setCurrentIndex(IndexOf(Radix::Decimal));
-    ui->Cmb_Padding->setCurrentIndex(IndexOf(Padding::None));
+    ui->Cmb_Padding->setCurrentIndex(IndexOf(series::Padding::None));
     ui->Cmb_StoreNo->clear();
-    for (std::size_t number = 1; number <= kSlotCount; ++number)
+    for (std::size_t number = 1; number <= storage::kSlotCount; ++number)
         ui->Cmb_StoreNo->addItem(QString::number(number));
     ui->Cmb_StoreNo->setCurrentIndex(0);
 }
@@ -118,7 +124,10 @@ void TForm1::ApplyPrefixSuffixState()
     ShowSwitchedEdit(ui->Edt_Suffix, values_.ScrSuffixOn);
 }
 
-void TForm1::ApplyDigitsState() { ui->Edt_Digits->setEnabled(values_.ScrPadding > IndexOf(Padding::None)); }
+void TForm1::ApplyDigitsState()
+{
+    ui->Edt_Digits->setEnabled(values_.ScrPadding > IndexOf(series::Padding::None));
+}
 
 void TForm1::ApplySubAddressState()
 {

@@ -5,6 +5,8 @@
 #include "TForm1.h"
 #include "ui_TForm1.h"
 
+using series::IntToStr;
+
 namespace {
 
 // An item the list lacks gives an empty name.
@@ -49,7 +51,7 @@ void TForm1::Cmb_StoreNoChange()
 
 void TForm1::ShowSlotSummary(int32_t index)
 {
-    const SERIES_SETTING& s = Slots.at(index);
+    const series::SERIES_SETTING& s = Slots.at(index);
     const auto show = [](QLabel* label, const std::string& text) {
         ShowWithinRow(label, QString::fromStdString(text));
     };

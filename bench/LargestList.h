@@ -4,15 +4,15 @@
 
 // The largest list the screen allows: 99999 values of 999 sub-addresses each,
 // "D00000.000" to "D99998.998", about 1.2 GB.
-inline SERIES_SETTING LargestSetting()
+inline series::SERIES_SETTING LargestSetting()
 {
-    SERIES_SETTING s;
-    s.Radix = IndexOf(Radix::Decimal);
+    series::SERIES_SETTING s;
+    s.Radix = series::IndexOf(series::Radix::Decimal);
     s.Start_No = 0;
     s.Count = 99999;
     s.Increment = 1;
     s.Prefix_Str = "D";
-    s.Padding = IndexOf(Padding::Zeros);
+    s.Padding = series::IndexOf(series::Padding::Zeros);
     s.Digits = 5;
     s.SubAdd_Enable = true;
     s.SubAdd_Padding = true;

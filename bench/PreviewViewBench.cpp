@@ -46,7 +46,7 @@ void Paint(PreviewView& view)
 
 void BM_LargestListPreview(benchmark::State& state)
 {
-    const SERIES_SETTING setting = LargestSetting();
+    const series::SERIES_SETTING setting = LargestSetting();
     for (auto _ : state) {
         PreviewView view;
         view.resize(113, 165);  // the memo's size on the form
@@ -55,7 +55,7 @@ void BM_LargestListPreview(benchmark::State& state)
         Clock::time_point start = Clock::now();
         // As the window writes it: straight into the buffer the memo then shares.
         ClipboardText text;
-        GenerateSeries(setting, FilledScreen(setting), SeriesOptions(), text);
+        series::GenerateSeries(setting, series::FilledScreen(setting), series::SeriesOptions(), text);
         QByteArray list = text.Text();
         const double generation = SecondsSince(start);
         const auto bytes = static_cast<double>(list.size());

@@ -14,6 +14,10 @@
 #include "LineTemplate.h"
 #include "SeriesGenerator.h"
 
+using series::FilledScreen;
+using series::SERIES_SETTING;
+using series::SeriesOptions;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -47,7 +51,7 @@ void BM_LargestListVsFreshMemory(benchmark::State& state)
     std::size_t bytes = 0;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
-        std::string list = MakeSeries(setting, FilledScreen(setting), SeriesOptions()).text;
+        std::string list = series::MakeSeries(setting, FilledScreen(setting), SeriesOptions()).text;
         double seconds = Seconds(Clock::now() - start);
         bytes = list.size();
         benchmark::DoNotOptimize(list.data());
@@ -74,7 +78,7 @@ void BM_QuietPreviewCount99999(benchmark::State& state)
     SeriesOptions quiet;
     quiet.Interactive = false;
     for (auto _ : state) {
-        std::string preview = MakeSeries(setting, FilledScreen(setting), quiet).text;
+        std::string preview = series::MakeSeries(setting, FilledScreen(setting), quiet).text;
         benchmark::DoNotOptimize(preview.data());
     }
 }
@@ -94,13 +98,13 @@ std::pair<double, uint64_t> TenMillionLines(const char* lineTemplate)
     SERIES_SETTING setting = LargestSetting();
     setting.Count = 10000000;
     setting.SubAdd_Enable = false;
-    setting.Padding = IndexOf(Padding::None);
+    setting.Padding = series::IndexOf(series::Padding::None);
     SeriesOptions options;
     if (lineTemplate)
-        options.format.lineTemplate = ParseLineTemplate(lineTemplate);
+        options.format.lineTemplate = series::ParseLineTemplate(lineTemplate);
     CountingSink sink;
     const Clock::time_point start = Clock::now();
-    GenerateSeries(setting, FilledScreen(setting), options, sink);
+    series::GenerateSeries(setting, FilledScreen(setting), options, sink);
     const double seconds = Seconds(Clock::now() - start);
     benchmark::DoNotOptimize(sink.bytes);
     return {seconds, sink.bytes};

@@ -4,24 +4,24 @@
 #include "SlotFile.h"
 #include "LastSettingsFile.h"
 
-SERIES_SETTING BaseSetting(const GenOptions& options, MessageSink& messages)
+series::SERIES_SETTING BaseSetting(const GenOptions& options, storage::MessageReceiver& messages)
 {
     if (options.settingsFile) {
-        SCREEN_VALUES screen;
-        if (ReadLastSettings(*options.settingsFile, screen, messages) != 1)
+        storage::SCREEN_VALUES screen;
+        if (storage::ReadLastSettings(*options.settingsFile, screen, messages) != 1)
             throw UnreadableSettings();
-        return SettingFromScreen(screen);
+        return storage::SettingFromScreen(screen);
     }
     if (options.slotsFile && options.slot) {
         // Slots the file does not hold keep the values the window starts them with.
-        SlotArray slots;
-        slots.fill(SettingFromScreen(DefaultScreenValues()));
-        if (LoadSlotFile(*options.slotsFile, slots, messages) != 1)
+        storage::SlotArray slots;
+        slots.fill(storage::SettingFromScreen(storage::DefaultScreenValues()));
+        if (storage::LoadSlotFile(*options.slotsFile, slots, messages) != 1)
             throw UnreadableSettings();
         return slots[static_cast<std::size_t>(*options.slot - 1)];
     }
-    SERIES_SETTING defaults;
-    defaults.Radix = IndexOf(Radix::Decimal);
+    series::SERIES_SETTING defaults;
+    defaults.Radix = series::IndexOf(series::Radix::Decimal);
     defaults.Start_No = -1;
     defaults.Count = 10;
     defaults.Increment = 1;

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "GenOptions.h"
-#include "MessageSink.h"
+#include "MessageReceiver.h"
 #include "SeriesSetting.h"
 
 // A settings or slot file that could not be read; its reader has already said why.
@@ -16,4 +16,4 @@ public:
 // slot file (--slots, --slot; a slot the file does not hold has the window's built-in
 // defaults, as after its start), or the command line's own defaults (decimal, no start
 // number, 10 values, step 1, no padding, sub-addresses off with ".").
-SERIES_SETTING BaseSetting(const GenOptions& options, MessageSink& messages);
+series::SERIES_SETTING BaseSetting(const GenOptions& options, storage::MessageReceiver& messages);

@@ -1,5 +1,7 @@
 #include "GenMessages.h"
 
+using series::SettingField;
+
 namespace {
 
 // The window moves the focus to the edit to mend; a command line names the option.

@@ -10,7 +10,7 @@ inline constexpr const char* kGenMessagePrefix = "kuiretto-gen: ";
 
 // A setting the check refused: the window's message (empty for the count check, which
 // has none) and the option behind the edit that the window moves the focus to.
-std::string RefusalMessage(const std::string& windowMessage, SettingField field);
+std::string RefusalMessage(const std::string& windowMessage, series::SettingField field);
 
 // A start or end text (`option`) that does not read as a decimal number, with the
 // conversion's message.

@@ -14,6 +14,9 @@
 #include "SeriesSetting.h"
 #include "SlotFile.h"
 
+using series::IndexOf;
+using series::Padding;
+
 namespace {
 
 constexpr int32_t kInt32Min = std::numeric_limits<int32_t>::min();
@@ -107,7 +110,7 @@ CLI::Option* AddReadTextOption(CLI::App& app, const std::string& name, std::opti
                 given = text;
                 try {
                     read(text);
-                } catch (const TemplateError& e) {
+                } catch (const series::TemplateError& e) {
                     throw CLI::ValidationError(name, e.what());
                 }
             },
@@ -212,7 +215,7 @@ void AddGenOptions(CLI::App& app, GenOptions& options)
                      1, kInt32Max);
     AddReadTextOption(
         app, "--template", options.templateText,
-        [&options](const std::string& text) { options.lineTemplate = ParseLineTemplate(text); },
+        [&options](const std::string& text) { options.lineTemplate = series::ParseLineTemplate(text); },
         "Write every entry through TEXT, its fields in braces: {entry} as the list writes it, "
         "{number}, {sub} (the sub-index), {value}, {n} and {i} (the entry's place from 1 and "
         "from 0); the last three take a format after a colon, [0][width][type] with type d x X o "
@@ -220,7 +223,7 @@ void AddGenOptions(CLI::App& app, GenOptions& options)
         "{{ and }} are braces, \\t a tab, \\\\ a backslash. Example: 'Tag{n:03}\\t{entry}'");
     AddReadTextOption(
         app, "--header", options.headerText,
-        [&options](const std::string& text) { options.header = ReadEscapes(text); },
+        [&options](const std::string& text) { options.header = series::ReadEscapes(text); },
         "Write TEXT as a line before the list, when the list has lines; \\t and \\\\ as in "
         "--template");
     app.add_flag("--fix-width", options.fixWidth,
@@ -250,9 +253,9 @@ void AddGenOptions(CLI::App& app, GenOptions& options)
                                  "window's defaults")
                       ->check(kFileName)
                       ->type_name("FILE");
-    auto* slot = AddDecimalOption(app, "--slot", options.slot, "The slot of --slots, numbered as in the window",
-                                  1, static_cast<int32_t>(kSlotCount))
-                     ->type_name("1.." + std::to_string(kSlotCount));
+    auto* slot = AddDecimalOption(app, "--slot", options.slot, "The slot of --slots, numbered as in the window", 1,
+                                  static_cast<int32_t>(storage::kSlotCount))
+                     ->type_name("1.." + std::to_string(storage::kSlotCount));
     slots->needs(slot);
     slot->needs(slots);
     settings->excludes(slots);

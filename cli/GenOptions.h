@@ -34,7 +34,7 @@ struct GenOptions {
     std::optional<std::string> join;          // the entries on one line, separated by this
     std::optional<int32_t> columns;           // entries on each line, separated by the join text
     std::optional<std::string> templateText;  // as given, and read into lineTemplate
-    std::optional<LineTemplate> lineTemplate;
+    std::optional<series::LineTemplate> lineTemplate;
     std::optional<std::string> headerText;    // as given
     std::optional<std::string> header;        // headerText with its escapes read
     bool fixWidth = false;                    // answer Yes to the width question

@@ -14,6 +14,9 @@
 #include "ListFile.h"
 #include "SeriesGenerator.h"
 
+using series::CheckFailure;
+using series::FilledScreen;
+
 namespace {
 
 // Every line of a message begins with the program's name, so that each one read alone
@@ -33,9 +36,9 @@ int Refuse(const CheckFailure& failure, std::ostream& err)
 }
 
 // The file readers' messages, printed as they come.
-class ErrorStreamSink : public MessageSink {
+class StandardErrorMessages : public storage::MessageReceiver {
 public:
-    explicit ErrorStreamSink(std::ostream& err) : err_(err) {}
+    explicit StandardErrorMessages(std::ostream& err) : err_(err) {}
     void ShowMessage(const std::string& text) override { Say(err_, text); }
 
 private:
@@ -44,26 +47,28 @@ private:
 
 int Generate(const GenOptions& options, std::ostream& err)
 {
-    ErrorStreamSink messages(err);
-    const SeriesFormat format = FormatFromOptions(options);
-    SERIES_SETTING base = BaseSetting(options, messages);
+    StandardErrorMessages messages(err);
+    const series::SeriesFormat format = FormatFromOptions(options);
+    series::SERIES_SETTING base = BaseSetting(options, messages);
     const bool startEntered = StartEntered(options, base);
-    SERIES_SETTING setting = SettingFromOptions(options, std::move(base), format);
+    series::SERIES_SETTING setting = SettingFromOptions(options, std::move(base), format);
     // Checked interactively even for a preview, to have the check's message to print.
-    if (const std::optional<CheckFailure> failure = CheckSetting(setting, FilledScreen(setting, startEntered), true))
+    if (const std::optional<CheckFailure> failure =
+            series::CheckSetting(setting, FilledScreen(setting, startEntered), true))
         return Refuse(*failure, err);
 
     // Opened once the list is written, so a refused setting leaves an existing file alone.
-    ListFile output(options.output);
-    SeriesOptions generation;
+    storage::ListFile output(options.output);
+    series::SeriesOptions generation;
     generation.Interactive = !options.preview;
-    generation.width = options.fixWidth ? WidthAnswer::Ask : WidthAnswer::KeepAsIs;
+    generation.width = options.fixWidth ? series::WidthAnswer::Ask : series::WidthAnswer::KeepAsIs;
     generation.format = format;
-    SeriesOutcome outcome = GenerateSeries(setting, FilledScreen(setting, startEntered), generation, output);
+    series::SeriesOutcome outcome =
+        series::GenerateSeries(setting, FilledScreen(setting, startEntered), generation, output);
     // --fix-width: the digit count becomes the longest number's width, checked and generated anew.
-    while (const auto* width = std::get_if<WidthTooSmall>(&outcome)) {
+    while (const auto* width = std::get_if<series::WidthTooSmall>(&outcome)) {
         setting.Digits = width->longest;
-        outcome = GenerateSeries(setting, FilledScreen(setting, startEntered), generation, output);
+        outcome = series::GenerateSeries(setting, FilledScreen(setting, startEntered), generation, output);
     }
     if (const auto* failure = std::get_if<CheckFailure>(&outcome))
         return Refuse(*failure, err);

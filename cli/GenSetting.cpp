@@ -9,6 +9,13 @@
 #include "ListTextCp932.h"
 #include "NumberText.h"
 
+using series::IndexOf;
+using series::IntToStr;
+using series::Radix;
+using series::SERIES_SETTING;
+using series::SeriesFormat;
+using storage::ListText;
+
 namespace {
 
 constexpr int kBinary = 2;
@@ -29,8 +36,8 @@ int32_t RadixIndex(int radix)
 int32_t ReadValueText(const char* option, const std::string& text, uint32_t base, int32_t previous)
 {
     try {
-        return ReadStartTextInBase(text, base, previous);
-    } catch (const EConvertError& e) {
+        return series::ReadStartTextInBase(text, base, previous);
+    } catch (const series::EConvertError& e) {
         throw RefusedOptions(NumberRefusalMessage(option, e.what()));
     }
 }
@@ -93,14 +100,14 @@ SeriesFormat FormatFromOptions(const GenOptions& options)
     // The texts are written as they are held: in code page 932 from here on.
     const auto encode = [](std::string& text, const char* option, const std::string& given) {
         std::string encoded;
-        if (!Utf8ToCp932(text, encoded))
+        if (!storage::Utf8ToCp932(text, encoded))
             throw UnencodableText(option, given);
         text = std::move(encoded);
     };
     if (format.join)
         encode(*format.join, "--join", *format.join);
     if (format.lineTemplate) {
-        for (LineTemplate::Piece& piece : format.lineTemplate->pieces)
+        for (series::LineTemplate::Piece& piece : format.lineTemplate->pieces)
             encode(piece.text, "--template", options.templateText.value_or(""));
     }
     if (format.header)
@@ -119,7 +126,7 @@ SERIES_SETTING SettingFromOptions(const GenOptions& options, SERIES_SETTING base
     SERIES_SETTING setting = std::move(base);
     if (options.radix && !format.binary)
         setting.Radix = RadixIndex(*options.radix);
-    const uint32_t valueBase = format.binary ? kBinary : BaseOf(setting.Radix);
+    const uint32_t valueBase = format.binary ? kBinary : series::BaseOf(setting.Radix);
     if (options.start)
         setting.Start_No = ReadValueText("--start", *options.start, valueBase, setting.Start_No);
     setting.Count = options.count.value_or(setting.Count);
@@ -134,8 +141,9 @@ SERIES_SETTING SettingFromOptions(const GenOptions& options, SERIES_SETTING base
     setting.Digits = options.digits.value_or(setting.Digits);
     // Padding asked for without a width pads to the longest number; an explicit 0 is
     // refused by the check, as the window refuses it.
-    if (options.padding.value_or(IndexOf(Padding::None)) != IndexOf(Padding::None) && !options.digits && setting.Digits == 0)
-        setting.Digits = static_cast<int32_t>(std::max<std::size_t>(LongestNumber(setting, format), 1));
+    if (options.padding.value_or(IndexOf(series::Padding::None)) != IndexOf(series::Padding::None) && !options.digits &&
+        setting.Digits == 0)
+        setting.Digits = static_cast<int32_t>(std::max<std::size_t>(series::LongestNumber(setting, format), 1));
     if (options.subCount) {
         setting.SubAdd_Enable = true;
         setting.SubAdd_Count = *options.subCount;
@@ -148,8 +156,8 @@ SERIES_SETTING SettingFromOptions(const GenOptions& options, SERIES_SETTING base
                              IntToStr(setting.SubAdd_Count) + " gives sub-indexes up to " + IntToStr(largestSubIndex) +
                              "; the largest is 2147483647");
     if (options.cp932) {
-        if (const std::optional<ListText> failed = EncodeListTextsCp932(setting))
-            throw UnencodableText(OptionOf(*failed), ListTextOf(setting, *failed));
+        if (const std::optional<ListText> failed = storage::EncodeListTextsCp932(setting))
+            throw UnencodableText(OptionOf(*failed), storage::ListTextOf(setting, *failed));
     }
     return setting;
 }

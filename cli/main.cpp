@@ -11,7 +11,7 @@ int main(int argc, char** argv)
 {
     const GenConsole console(argc, argv);
     // Ctrl+C, a closed terminal or a kill leaves no half-written list behind.
-    RemoveTemporaryFilesOnSignals();
+    storage::RemoveTemporaryFilesOnSignals();
     CLI::App app("kuiretto-gen", "kuiretto-gen");
     GenOptions options;
     AddGenOptions(app, options);

@@ -4,6 +4,8 @@
 
 #include "SaturatingMath.h"
 
+namespace series {
+
 CountCursor::CountCursor(const NumberStyle& style) : style_(style)
 {
     const bool letters = style_.base == kLetterBase;
@@ -29,3 +31,5 @@ void CountCursor::Set(uint64_t count)
         --largest;
     left_ = largest - count;
 }
+
+}  // namespace series

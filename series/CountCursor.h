@@ -4,6 +4,8 @@
 
 #include "NumberText.h"
 
+namespace series {
+
 // The text of a count that goes up by one at every step (a line's place in the list),
 // without formatting each count anew: while its digits keep their number, the last one
 // moves and a carry runs as far as it must. When a step would add a digit, the text is
@@ -46,3 +48,5 @@ private:
     uint64_t left_ = 0;
     NumberPieces text_;
 };
+
+}  // namespace series

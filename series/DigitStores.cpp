@@ -2,6 +2,8 @@
 
 #include <bit>
 
+namespace series {
+
 namespace {
 
 // Writes the `size` digits at `digits` at every offset from `block`. The digits are
@@ -145,3 +147,5 @@ bool AroundInPlace(const char* to, const WordStore& store)
     std::memcpy(around, &store.around, sizeof around);
     return std::memcmp(to, around, store.back) == 0;
 }
+
+}  // namespace series

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace series {
+
 // How digits are written into the copies of a block laid out once (see ListWriter):
 // exactly, or by one word store whose bytes before the digits are already in place or
 // are written after it.
@@ -86,3 +88,5 @@ void PutDigits(char* at, const DigitPlace& place, const DigitSource& source)
         PatchDigits(at, &place.start, &place.start + 1, source.end - source.count, source.count);
     }
 }
+
+}  // namespace series

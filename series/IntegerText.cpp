@@ -4,6 +4,8 @@
 #include <limits>
 #include <optional>
 
+namespace series {
+
 EConvertError::EConvertError(const std::string& text)
     : std::runtime_error("'" + text + "' は整数ではありません")
 {
@@ -79,3 +81,5 @@ std::string Trim(std::string_view text)
         text.remove_suffix(1);
     return std::string(text);
 }
+
+}  // namespace series

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace series {
+
 // The integer and text helpers the window and the files rely on, with the exact
 // behaviour of the originals.
 
@@ -23,3 +25,5 @@ std::string IntToStr(int64_t value);
 std::string IntToHex(int32_t value, int digits);
 // Removes leading and trailing bytes 0 to 32.
 std::string Trim(std::string_view text);
+
+}  // namespace series

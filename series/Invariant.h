@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace series {
+
 // KUIRETTO_ASSERT(condition): a check of what a fast path relies on but does not test
 // itself. It is on where NDEBUG is not defined (a Debug build) and where
 // KUIRETTO_CHECKED is (the series tests link a build of the library with it, so that
@@ -11,7 +13,8 @@
 // A failed check prints the condition and its place, and aborts.
 #if defined(KUIRETTO_CHECKED) || !defined(NDEBUG)
 inline constexpr bool kInvariantsChecked = true;
-#define KUIRETTO_ASSERT(condition) ((condition) ? void(0) : ::KuirettoInvariantFailed(#condition, __FILE__, __LINE__))
+#define KUIRETTO_ASSERT(condition)                                                                                     \
+    ((condition) ? void(0) : ::series::KuirettoInvariantFailed(#condition, __FILE__, __LINE__))
 #else
 inline constexpr bool kInvariantsChecked = false;
 // The condition is named but not evaluated, so what only a check reads stays used.
@@ -23,3 +26,5 @@ inline constexpr bool kInvariantsChecked = false;
     std::fprintf(stderr, "%s:%d: invariant failed: %s\n", file, line, condition);
     std::abort();
 }
+
+}  // namespace series

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace series {
+
 namespace {
 
 using Field = LineTemplate::Field;
@@ -200,3 +202,5 @@ std::string ReadEscapes(std::string_view text)
     }
     return out;
 }
+
+}  // namespace series

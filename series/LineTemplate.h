@@ -8,6 +8,8 @@
 
 #include "NumberText.h"
 
+namespace series {
+
 // A text that a template or a header does not read: the message quotes the part at fault.
 class TemplateError : public std::invalid_argument {
 public:
@@ -59,3 +61,5 @@ LineTemplate ParseLineTemplate(std::string_view text);
 // A text with the template's escapes ("\t", "\\") but no fields, such as a header line:
 // braces are characters. Throws TemplateError for any other backslash.
 std::string ReadEscapes(std::string_view text);
+
+}  // namespace series

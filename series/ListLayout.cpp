@@ -6,6 +6,8 @@
 #include "SaturatingMath.h"
 #include "SeriesStretches.h"
 
+namespace series {
+
 namespace {
 
 // Value k of the series, wrapping like 32-bit two's complement.
@@ -244,3 +246,5 @@ uint64_t ListLayout::ListBytes(int64_t values) const
         return total;
     return total - EndOf(entries - 1).size() + listEnd.size();
 }
+
+}  // namespace series

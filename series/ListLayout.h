@@ -9,6 +9,8 @@
 #include "SeriesFormat.h"
 #include "SeriesSetting.h"
 
+namespace series {
+
 // What every line of a list is made of, read once from a setting and a format, and
 // the exact byte counts that follow from it: the one place where the size of a list
 // is reckoned. The generator announces the total to the sink before the first byte;
@@ -66,3 +68,5 @@ private:
     // Bytes of the digits of the sub-indexes of one value, each once.
     uint64_t SubIndexBytesPerValue() const;
 };
+
+}  // namespace series

@@ -9,6 +9,8 @@
 #include "NumberText.h"
 #include "SaturatingMath.h"
 
+namespace series {
+
 namespace {
 
 // The block of one value as text, with the places of the digits of its numbers and fields.
@@ -423,3 +425,5 @@ void ListWriter::WriteLast(const ValueTexts& texts)
     PutLines(*out_, texts, entry_, true);
     entry_ += static_cast<uint64_t>(layout_.EntriesPerValue());
 }
+
+}  // namespace series

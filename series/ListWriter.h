@@ -16,6 +16,8 @@
 #include "NumberCursor.h"
 #include "SeriesContract.h"
 
+namespace series {
+
 // The tails of the lines of one value (see ListLayout), kept for the first lines only,
 // so that absurd sub-address counts or delimiters cost no memory.
 class LineTails {
@@ -212,3 +214,5 @@ private:
     std::vector<CountCursor> counts_;   // one per LineTemplate::counts, at entry_
     std::vector<DigitSource> sources_;  // of the places: the number, the value fields, the counts
 };
+
+}  // namespace series

@@ -8,6 +8,8 @@
 #include "ListWriter.h"
 #include "SaturatingMath.h"
 
+namespace series {
+
 void ListWriter::PlaceDigits(const std::vector<std::vector<uint32_t>>& valueMarks,
                              const std::vector<std::vector<uint32_t>>& countMarks)
 {
@@ -336,3 +338,5 @@ void ListWriter::PutWordCopies(ValueTexts& texts, char*& at, int64_t& done, int6
     done = static_cast<int64_t>(copies);
     onlyDigits = copies < inShape;
 }
+
+}  // namespace series

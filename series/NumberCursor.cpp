@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <limits>
 
+namespace series {
+
 namespace {
 
 unsigned DigitValue(char c)
@@ -81,3 +83,5 @@ void NumberCursor::MoveByStep()
         *p = digits[d - carry * base];
     }
 }
+
+}  // namespace series

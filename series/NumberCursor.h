@@ -7,6 +7,8 @@
 
 #include "NumberText.h"
 
+namespace series {
+
 // The texts of the values of a series one after the other, without formatting each
 // value anew: while the values stay in a band of one sign and one digit count, a step
 // adds or subtracts the step's digits to the digits in place, with carry or borrow.
@@ -112,3 +114,5 @@ private:
     bool up_ = true;
     uint64_t left_ = 0;
 };
+
+}  // namespace series

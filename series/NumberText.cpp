@@ -4,6 +4,8 @@
 
 #include "IntegerText.h"
 
+namespace series {
+
 namespace {
 
 // The digits of `magnitude` without padding or sign, written backwards from `end`;
@@ -232,3 +234,5 @@ int32_t ReadStartTextInBase(std::string_view text, uint32_t base, int32_t previo
 {
     return ReadStartBytes(text, text, base, previous);
 }
+
+}  // namespace series

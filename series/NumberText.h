@@ -7,6 +7,8 @@
 
 #include "SeriesSetting.h"
 
+namespace series {
+
 // The base that stands for letters: A is 1, Z is 26, AA is 27, as a spreadsheet names
 // its columns (bijective base 26, in which 0 has no letters at all).
 inline constexpr uint32_t kLetterBase = 26;
@@ -112,3 +114,5 @@ int SubAddressWidth(int64_t subAddCount, uint32_t base = 10);
 
 // Appends the text of `value` in `style` to `out`; the one place numbers are formatted.
 void AppendNumber(std::string& out, const NumberStyle& style, int32_t value);
+
+}  // namespace series

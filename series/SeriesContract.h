@@ -10,6 +10,8 @@
 
 #include "SettingCheck.h"
 
+namespace series {
+
 // What the generator promises whoever takes its text: where the text goes, how a list
 // too large for its destination is refused, and the ways a generation ends. The writer
 // of the lines, the generator and every destination (a text, a stream, the clipboard's
@@ -69,3 +71,5 @@ struct SeriesStopped {  // the progress callback asked to stop; the sink holds p
     bool operator==(const SeriesStopped&) const = default;
 };
 using SeriesOutcome = std::variant<SeriesWritten, CheckFailure, WidthTooSmall, SeriesStopped>;
+
+}  // namespace series

@@ -6,6 +6,8 @@
 
 #include "LineTemplate.h"
 
+namespace series {
+
 // How the lines are laid out beyond what a setting holds: the command line's formats.
 // The defaults write the list the window writes, byte for byte.
 struct SeriesFormat {
@@ -26,3 +28,5 @@ struct SeriesFormat {
 
     bool operator==(const SeriesFormat&) const = default;
 };
+
+}  // namespace series

@@ -11,6 +11,8 @@
 #include "NumberText.h"
 #include "SeriesStretches.h"
 
+namespace series {
+
 namespace {
 
 // Values that quiet generation writes: it stops at the end of the first value
@@ -168,3 +170,5 @@ SeriesText MakeSeries(SERIES_SETTING setting, const ScreenFacts& screen, const S
         result.text = sink.Take();
     return result;
 }
+
+}  // namespace series

@@ -11,6 +11,8 @@
 #include "SeriesSetting.h"
 #include "SettingCheck.h"
 
+namespace series {
+
 // Quiet generation stops at the end of the first value after this many lines.
 inline constexpr int kQuietLineLimit = 100;
 
@@ -51,3 +53,5 @@ struct SeriesText {
 // The same into one text. Throws SeriesTooLarge when the list would exceed `maxBytes`.
 SeriesText MakeSeries(SERIES_SETTING setting, const ScreenFacts& screen, const SeriesOptions& options,
                       uint64_t maxBytes = std::numeric_limits<uint64_t>::max());
+
+}  // namespace series

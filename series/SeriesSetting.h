@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+namespace series {
+
 // The radix and the padding type of a series. The record below keeps them as plain
 // integers, as the files do: a file can carry any value, and one outside these names
 // no type (its numbers have no text) and must keep that meaning when saved again.
@@ -46,3 +48,5 @@ struct SERIES_SETTING {
 
     bool operator==(const SERIES_SETTING&) const = default;
 };
+
+}  // namespace series

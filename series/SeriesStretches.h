@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
+namespace series {
+
 // A run of consecutive values of a series that does not wrap past the 32-bit range:
 // `terms` values from `first` in steps of the series' increment, all in one direction.
 struct Stretch {
@@ -40,3 +42,5 @@ inline uint64_t StretchesAtMost(int32_t step, int64_t n)
     const auto magnitude = static_cast<uint64_t>(std::abs(int64_t{step}));
     return n <= 1 ? 1 : static_cast<uint64_t>(n - 1) * magnitude / (uint64_t{1} << 32) + 2;
 }
+
+}  // namespace series

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace series {
+
 ScreenFacts FilledScreen(const SERIES_SETTING& setting, bool startEntered)
 {
     ScreenFacts screen;
@@ -31,3 +33,5 @@ std::optional<CheckFailure> CheckSetting(const SERIES_SETTING& setting, const Sc
         return fail("'ｻﾌﾞｱﾄﾞﾚｽ'-'ｶｳﾝﾄ'を入力して下さい。", SettingField::SubAddressMaxCount, true);
     return std::nullopt;
 }
+
+}  // namespace series

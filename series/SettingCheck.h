@@ -6,6 +6,8 @@
 
 #include "SeriesSetting.h"
 
+namespace series {
+
 // The input fields a failed check points the user to.
 enum class SettingField { StartNo, DataCount, Increment, Digits, SubAddressMaxCount };
 
@@ -42,3 +44,5 @@ struct CheckFailure {
 // The five tests in order; the first that fails gives the diagnosis, none failing
 // gives nothing. Nothing is shown or moved here: the caller does that.
 std::optional<CheckFailure> CheckSetting(const SERIES_SETTING& setting, const ScreenFacts& screen, bool Interactive);
+
+}  // namespace series

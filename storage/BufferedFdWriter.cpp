@@ -6,6 +6,8 @@
 
 #include "FileCalls.h"
 
+namespace storage {
+
 BufferedFdWriter::BufferedFdWriter(int fd, std::string target, std::size_t chunk)
     : fd_(fd), target_(std::move(target)), buffer_(new char[chunk]), capacity_(chunk)
 {
@@ -43,3 +45,5 @@ void BufferedFdWriter::Write(const char* data, std::size_t size)
     if (!WriteAll(fd_, data, size))
         throw std::system_error(errno, std::generic_category(), "cannot write to " + target_);
 }
+
+}  // namespace storage

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+namespace storage {
+
 // Streams the generated list to a file descriptor in large chunks, so no list is
 // ever held whole. Every failed write throws std::system_error naming `target`;
 // nothing is dropped silently.
@@ -27,3 +29,5 @@ private:
     std::size_t capacity_;
     std::size_t used_ = 0;
 };
+
+}  // namespace storage

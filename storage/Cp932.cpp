@@ -2,6 +2,8 @@
 
 #include "Cp932Backend.h"
 
+namespace storage {
+
 bool Utf8ToCp932(std::string_view utf8, std::string& out)
 {
     if (!BackendUtf8ToCp932(utf8, out))
@@ -22,3 +24,5 @@ bool CanEncodeCp932(std::string_view utf8)
     std::string ignored;
     return Utf8ToCp932(utf8, ignored);
 }
+
+}  // namespace storage

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace storage {
+
 // Code page 932 exists only in the two setting files; everything in memory is UTF-8.
 // Both conversions return false, leaving `out` unspecified, when a character has no
 // counterpart on the other side. Writing also refuses a character that would read back
@@ -13,3 +15,5 @@ bool Cp932ToUtf8(std::string_view cp932, std::string& out);
 
 // Whether the UTF-8 text can be written in code page 932 and read back unchanged.
 bool CanEncodeCp932(std::string_view utf8);
+
+}  // namespace storage

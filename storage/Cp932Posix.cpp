@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+namespace storage {
+
 namespace {
 
 // Opening a conversion costs far more than a short text's conversion, and the files
@@ -73,3 +75,5 @@ bool BackendCp932ToUtf8(std::string_view cp932, std::string& out)
     thread_local const Descriptor toUtf8("UTF-8", "CP932");
     return Convert(toUtf8, cp932, out);
 }
+
+}  // namespace storage

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace storage {
+
 namespace {
 
 constexpr UINT kCodePage932 = 932;
@@ -62,3 +64,5 @@ bool BackendCp932ToUtf8(std::string_view cp932, std::string& out)
     return ToWide(kCodePage932, cp932, wide) &&
            std::none_of(wide.begin(), wide.end(), IsWindowsOnlyCharacter) && FromWide(CP_UTF8, 0, wide, out, nullptr);
 }
+
+}  // namespace storage

@@ -7,6 +7,8 @@
 #include "FileErrors.h"
 #include "FileReplacement.h"
 
+namespace storage {
+
 namespace fs = std::filesystem;
 
 fs::path PathFromUtf8(const std::string& path)
@@ -74,13 +76,13 @@ void Replace(const std::string& path, const std::string& bytes)
 
 }  // namespace
 
-bool ReadFileBytes(const std::string& path, std::string& bytes, MessageSink& sink)
+bool ReadFileBytes(const std::string& path, std::string& bytes, MessageReceiver& messages)
 {
     unsigned permissions = 0;
     const std::error_code error = ReadSettingFile(path, bytes, permissions);
     if (!error)
         return true;
-    sink.ShowMessage("ﾌｧｲﾙを開けません。(読出し)\n -> " + path + "\n" + ReasonText(error));
+    messages.ShowMessage("ﾌｧｲﾙを開けません。(読出し)\n -> " + path + "\n" + ReasonText(error));
     return false;
 }
 
@@ -91,17 +93,17 @@ std::string SaveFailureMessage(const std::string& path, const std::error_code& r
     return SaveFailureMessage(path) + "\n" + ReasonText(reason);
 }
 
-int SaveFileBytes(const std::string& path, const std::optional<std::string>& bytes, MessageSink& sink)
+int SaveFileBytes(const std::string& path, const std::optional<std::string>& bytes, MessageReceiver& messages)
 {
     if (!bytes) {
-        sink.ShowMessage(SaveFailureMessage(path));
+        messages.ShowMessage(SaveFailureMessage(path));
         return -1;
     }
     try {
         Replace(path, *bytes);
         return 1;
     } catch (const std::system_error& e) {
-        sink.ShowMessage(SaveFailureMessage(path, e.code()));
+        messages.ShowMessage(SaveFailureMessage(path, e.code()));
         return -1;
     }
 }
@@ -124,3 +126,5 @@ bool KeepCopyOf(const std::string& path, const std::string& copy)
     fs::remove(name, ignored);
     return false;
 }
+
+}  // namespace storage

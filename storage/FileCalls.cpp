@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+namespace storage {
+
 bool WriteAll(int fd, const char* data, std::size_t size)
 {
     while (size > 0) {
@@ -19,3 +21,5 @@ bool WriteAll(int fd, const char* data, std::size_t size)
     }
     return true;
 }
+
+}  // namespace storage

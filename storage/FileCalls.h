@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+namespace storage {
+
 // The few file calls that each platform makes its own way (FileCallsPosix.cpp,
 // FileCallsWindows.cpp). Paths are the standard library's: wide on Windows, so UTF-8
 // names of every script work. Failures return -1 or false with errno set, unless they
@@ -62,3 +64,5 @@ struct ResolvedPath {
 // folder's owner (else FileRefusal::ForeignLink). Windows follows no link here: the name
 // given is the file. Sets `error` on failure.
 ResolvedPath ResolveLinks(const std::filesystem::path& path, std::error_code& error);
+
+}  // namespace storage

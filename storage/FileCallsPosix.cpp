@@ -12,6 +12,8 @@
 
 #include "FileErrors.h"
 
+namespace storage {
+
 namespace fs = std::filesystem;
 
 int CreateNewFile(const fs::path& path, unsigned permissions)
@@ -134,3 +136,5 @@ ResolvedPath ResolveLinks(const fs::path& path, std::error_code& error)
     error.assign(ELOOP, std::generic_category());
     return {current, PathKind::Missing};
 }
+
+}  // namespace storage

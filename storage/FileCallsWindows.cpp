@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 
+namespace storage {
+
 namespace {
 
 // A console refuses very large writes, so none is larger than this.
@@ -116,3 +118,5 @@ ResolvedPath ResolveLinks(const std::filesystem::path& path, std::error_code& er
         return {path, PathKind::Missing};
     return {path, std::filesystem::is_regular_file(status) ? PathKind::Regular : PathKind::Other};
 }
+
+}  // namespace storage

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+namespace storage {
+
 namespace {
 
 class RefusalCategory final : public std::error_category {
@@ -84,3 +86,5 @@ std::string ReasonText(const std::error_code& error)
     }
     return "(" + error.message() + ")";
 }
+
+}  // namespace storage

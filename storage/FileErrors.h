@@ -3,6 +3,8 @@
 #include <string>
 #include <system_error>
 
+namespace storage {
+
 // Why a file was refused before the system was even asked, as error codes of their own
 // beside the system's errno values.
 enum class FileRefusal {
@@ -14,9 +16,6 @@ enum class FileRefusal {
 const std::error_category& FileRefusalCategory();
 std::error_code make_error_code(FileRefusal refusal);
 
-template <>
-struct std::is_error_code_enum<FileRefusal> : std::true_type {};
-
 // Far above any real setting or slot file (a few hundred bytes, a few kilobytes), far
 // below what would take a reader long or fill memory.
 inline constexpr std::size_t kMaxSettingFileBytes = std::size_t{1} << 20;
@@ -24,3 +23,8 @@ inline constexpr std::size_t kMaxSettingFileBytes = std::size_t{1} << 20;
 // The reason in the window's words, for the line under "ﾌｧｲﾙを開けません。": a full
 // disk, a refused access and the like, or the system's own text for a rarer error.
 std::string ReasonText(const std::error_code& error);
+
+}  // namespace storage
+
+template <>
+struct std::is_error_code_enum<storage::FileRefusal> : std::true_type {};

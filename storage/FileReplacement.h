@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+namespace storage {
+
 // A new version of a regular file, written aside in the same folder and put in the
 // file's place only by Commit: a failed, abandoned or killed save leaves the old file
 // whole. Both the setting files and the saved lists are replaced this way.
@@ -52,3 +54,5 @@ private:
 // way before the process ends as the signal would end it. Nothing on Windows, where the
 // next save removes what an interrupted one left.
 void RemoveTemporaryFilesOnSignals();
+
+}  // namespace storage

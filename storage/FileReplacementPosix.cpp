@@ -15,6 +15,8 @@
 #include "FileErrors.h"
 #include "TemporaryNames.h"
 
+namespace storage {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -99,10 +101,11 @@ fs::path FolderOf(const fs::path& path)
     return path.has_parent_path() ? path.parent_path() : fs::path(".");
 }
 
-// A file without a name in the folder, which a link to it in /proc can name later.
+// A file without a name in the folder, which a link to it in /proc can name later: Linux
+// only. Elsewhere, and where this fails, the new version has a hidden name from the start.
 int OpenUnnamed(const fs::path& folder)
 {
-#ifdef O_TMPFILE
+#ifdef __linux__
     if (::access("/proc/self/fd", X_OK) == 0)
         return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
 #else
@@ -211,3 +214,5 @@ void RemoveTemporaryFilesOnSignals()
     for (const int signal : {SIGINT, SIGTERM, SIGHUP})
         ::sigaction(signal, &action, nullptr);
 }
+
+}  // namespace storage

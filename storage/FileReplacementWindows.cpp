@@ -11,6 +11,8 @@
 #include "FileErrors.h"
 #include "TemporaryNames.h"
 
+namespace storage {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -92,3 +94,5 @@ void FileReplacement::Commit()
 // A console's Ctrl+C ends the process from another thread while the version is open;
 // the next save of the same file removes it.
 void RemoveTemporaryFilesOnSignals() {}
+
+}  // namespace storage

@@ -5,6 +5,8 @@
 #include "FileBytes.h"
 #include "SettingsLines.h"
 
+namespace storage {
+
 namespace {
 
 using V = SCREEN_VALUES;
@@ -42,13 +44,13 @@ std::optional<std::string> FormatLastSettings(const SCREEN_VALUES& values)
 
 namespace {
 
-int Parse(std::string_view bytes, SCREEN_VALUES& values, MessageSink& sink, bool& foreignLines)
+int Parse(std::string_view bytes, SCREEN_VALUES& values, MessageReceiver& messages, bool& foreignLines)
 {
     TokenReader reader(bytes);
     foreignLines = false;
     for (const auto& line : kLines) {
         if (!ReadSettingsLine(reader, line, values)) {
-            sink.ShowMessage(LineFailureMessage(line.name.name));
+            messages.ShowMessage(LineFailureMessage(line.name.name));
             return -1;
         }
         const std::string_view key = reader.LastKey();
@@ -60,39 +62,42 @@ int Parse(std::string_view bytes, SCREEN_VALUES& values, MessageSink& sink, bool
 
 }  // namespace
 
-int ParseLastSettings(std::string_view bytes, SCREEN_VALUES& values, MessageSink& sink)
+int ParseLastSettings(std::string_view bytes, SCREEN_VALUES& values, MessageReceiver& messages)
 {
     bool foreignLines = false;
-    return Parse(bytes, values, sink, foreignLines);
+    return Parse(bytes, values, messages, foreignLines);
 }
 
-int SaveLastSettings(const std::string& path, const SCREEN_VALUES& values, MessageSink& sink)
+int SaveLastSettings(const std::string& path, const SCREEN_VALUES& values, MessageReceiver& messages)
 {
-    return SaveFileBytes(path, FormatLastSettings(values), sink);
+    return SaveFileBytes(path, FormatLastSettings(values), messages);
 }
 
-int ReadLastSettings(const std::string& path, SCREEN_VALUES& values, MessageSink& sink)
+int ReadLastSettings(const std::string& path, SCREEN_VALUES& values, MessageReceiver& messages)
 {
     bool foreignLines = false;
-    return ReadLastSettings(path, values, sink, foreignLines);
+    return ReadLastSettings(path, values, messages, foreignLines);
 }
 
-int ReadLastSettings(const std::string& path, SCREEN_VALUES& values, MessageSink& sink, bool& foreignLines)
+int ReadLastSettings(const std::string& path, SCREEN_VALUES& values, MessageReceiver& messages, bool& foreignLines)
 {
     foreignLines = false;
     std::string bytes;
-    if (!ReadFileBytes(path, bytes, sink))
+    if (!ReadFileBytes(path, bytes, messages))
         return -1;
-    return Parse(bytes, values, sink, foreignLines);
+    return Parse(bytes, values, messages, foreignLines);
 }
 
-void KeepLastSettingsCopy(const std::string& path, KeptLastSettings why, MessageSink& sink)
+void KeepLastSettingsCopy(const std::string& path, KeptLastSettings why, MessageReceiver& messages)
 {
     const std::string copy = path + ".bak";
     if (!KeepCopyOf(path, copy))
         return;
     if (why == KeptLastSettings::Unreadable)
-        sink.ShowMessage("読み出せなかった設定ﾌｧｲﾙを保存しました。\n -> " + copy);
+        messages.ShowMessage("読み出せなかった設定ﾌｧｲﾙを保存しました。\n -> " + copy);
     else
-        sink.ShowMessage("設定ﾌｧｲﾙに本来の項目名と違う行があるため、書き換える前のﾌｧｲﾙを保存しました。\n -> " + copy);
+        messages.ShowMessage("設定ﾌｧｲﾙに本来の項目名と違う行があるため、書き換える前のﾌｧｲﾙを保存しました。\n -> " +
+                             copy);
 }
+
+}  // namespace storage

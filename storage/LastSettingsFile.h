@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "MessageSink.h"
+#include "MessageReceiver.h"
 #include "ScreenValues.h"
+
+namespace storage {
 
 // setting.dat: the fourteen screen values that describe a series (all but StoreIndex),
 // one "key: value" line each, in code page 932 with CR LF line ends.
@@ -14,23 +16,25 @@
 // Returns 1, or -1 after showing "ﾌｧｲﾙを開けません。(保存)\n -> " and the path when the
 // file cannot be written. A failed write leaves the earlier file whole. A text that code
 // page 932 cannot hold (the window's edits never let one in) is refused the same way.
-int SaveLastSettings(const std::string& path, const SCREEN_VALUES& values, MessageSink& sink);
+int SaveLastSettings(const std::string& path, const SCREEN_VALUES& values, MessageReceiver& messages);
 
 // Reads the file into `values`, each value stored as soon as its line is read. Returns 1
 // when all fourteen were read; -1 after showing the open message or the message of the
 // first line that cannot be read, the values before that line keeping what was read.
-int ReadLastSettings(const std::string& path, SCREEN_VALUES& values, MessageSink& sink);
+int ReadLastSettings(const std::string& path, SCREEN_VALUES& values, MessageReceiver& messages);
 // The same, telling also whether a line read had another key word than the one its
 // place has: foreign lines read by position give values that are not the user's.
-int ReadLastSettings(const std::string& path, SCREEN_VALUES& values, MessageSink& sink, bool& foreignLines);
+int ReadLastSettings(const std::string& path, SCREEN_VALUES& values, MessageReceiver& messages, bool& foreignLines);
 
 // Before a file is written over that could not be read, or whose lines were foreign,
 // keeps it beside itself as "<path>.bak" (an older copy replaced) and names the copy in
 // a notice, so that what it held is not lost. Says nothing more when no copy could be made.
 enum class KeptLastSettings { Unreadable, ForeignLines };
-void KeepLastSettingsCopy(const std::string& path, KeptLastSettings why, MessageSink& sink);
+void KeepLastSettingsCopy(const std::string& path, KeptLastSettings why, MessageReceiver& messages);
 
 // The two halves above, on bytes. FormatLastSettings gives nothing when a text has a
 // character that code page 932 lacks.
 std::optional<std::string> FormatLastSettings(const SCREEN_VALUES& values);
-int ParseLastSettings(std::string_view bytes, SCREEN_VALUES& values, MessageSink& sink);
+int ParseLastSettings(std::string_view bytes, SCREEN_VALUES& values, MessageReceiver& messages);
+
+}  // namespace storage

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace storage {
+
 ListFile::ListFile(std::string path)
     : path_(std::move(path)), name_(path_.empty() ? "standard output" : path_)
 {
@@ -29,3 +31,5 @@ void ListFile::Commit()
     writer_->Flush();
     output_->Commit();
 }
+
+}  // namespace storage

@@ -8,6 +8,8 @@
 #include "BufferedFdWriter.h"
 #include "OutputFile.h"
 
+namespace storage {
+
 // A generated list streamed into a file, or into standard output for the empty path:
 // the destination kuiretto-gen's --output and the window's save share. The file is
 // opened only when the generator begins writing, after its check and the width question,
@@ -37,3 +39,5 @@ private:
     std::optional<BufferedFdWriter> writer_;
     uint64_t bytes_ = 0;
 };
+
+}  // namespace storage

@@ -5,7 +5,9 @@
 
 #include "Cp932.h"
 
-const std::string& ListTextOf(const SERIES_SETTING& setting, ListText text)
+namespace storage {
+
+const std::string& ListTextOf(const series::SERIES_SETTING& setting, ListText text)
 {
     switch (text) {
     case ListText::Prefix:
@@ -18,12 +20,12 @@ const std::string& ListTextOf(const SERIES_SETTING& setting, ListText text)
     return setting.SubAdd_Delimiter;
 }
 
-std::string& ListTextOf(SERIES_SETTING& setting, ListText text)
+std::string& ListTextOf(series::SERIES_SETTING& setting, ListText text)
 {
     return const_cast<std::string&>(ListTextOf(std::as_const(setting), text));
 }
 
-std::optional<ListText> EncodeListTextsCp932(SERIES_SETTING& setting)
+std::optional<ListText> EncodeListTextsCp932(series::SERIES_SETTING& setting)
 {
     for (const ListText which : {ListText::Prefix, ListText::Suffix, ListText::Delimiter}) {
         std::string& text = ListTextOf(setting, which);
@@ -34,3 +36,5 @@ std::optional<ListText> EncodeListTextsCp932(SERIES_SETTING& setting)
     }
     return std::nullopt;
 }
+
+}  // namespace storage

@@ -5,15 +5,19 @@
 
 #include "SeriesSetting.h"
 
+namespace storage {
+
 // The texts of a setting that its list carries besides the numbers.
 enum class ListText { Prefix, Suffix, Delimiter };
 
 // The setting's text that `text` names.
-const std::string& ListTextOf(const SERIES_SETTING& setting, ListText text);
-std::string& ListTextOf(SERIES_SETTING& setting, ListText text);
+const std::string& ListTextOf(const series::SERIES_SETTING& setting, ListText text);
+std::string& ListTextOf(series::SERIES_SETTING& setting, ListText text);
 
 // Turns the prefix, suffix and sub-address delimiter into code page 932 bytes, so the
 // list generated from the setting is the code page 932 list (numbers are ASCII). Gives
 // the first text that code page 932 cannot hold, the setting then partly converted and
 // that text as it was; nothing when all three were converted.
-std::optional<ListText> EncodeListTextsCp932(SERIES_SETTING& setting);
+std::optional<ListText> EncodeListTextsCp932(series::SERIES_SETTING& setting);
+
+}  // namespace storage

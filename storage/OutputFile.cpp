@@ -7,6 +7,8 @@
 #include "FileBytes.h"
 #include "FileCalls.h"
 
+namespace storage {
+
 namespace {
 
 constexpr int kStandardOutput = 1;
@@ -56,3 +58,5 @@ void OutputFile::Commit()
     if (!CloseFile(fd_))
         throw std::system_error(errno, std::generic_category(), "cannot write to " + name_);
 }
+
+}  // namespace storage

@@ -5,6 +5,8 @@
 
 #include "FileReplacement.h"
 
+namespace storage {
+
 // Where a generated list goes: standard output, or a FILE (kuiretto-gen's --output, the
 // window's save). A regular FILE (or a new one) gets a new version that takes its place
 // on Commit only (FileReplacement), so a failed or abandoned run leaves FILE as it was;
@@ -34,3 +36,5 @@ private:
     std::string name_;
     std::optional<FileReplacement> replacement_;
 };
+
+}  // namespace storage

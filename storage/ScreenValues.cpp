@@ -1,8 +1,10 @@
 #include "ScreenValues.h"
 
-SERIES_SETTING SettingFromScreen(const SCREEN_VALUES& screen)
+namespace storage {
+
+series::SERIES_SETTING SettingFromScreen(const SCREEN_VALUES& screen)
 {
-    SERIES_SETTING s;
+    series::SERIES_SETTING s;
     s.Radix = screen.ScrRadix;
     s.Start_No = screen.ScrStartNo;
     s.Count = screen.ScrCount;
@@ -18,7 +20,7 @@ SERIES_SETTING SettingFromScreen(const SCREEN_VALUES& screen)
     return s;
 }
 
-void ScreenFromSetting(const SERIES_SETTING& setting, SCREEN_VALUES& screen)
+void ScreenFromSetting(const series::SERIES_SETTING& setting, SCREEN_VALUES& screen)
 {
     screen.ScrRadix = setting.Radix;
     screen.ScrStartNo = setting.Start_No;
@@ -39,7 +41,7 @@ void ScreenFromSetting(const SERIES_SETTING& setting, SCREEN_VALUES& screen)
 SCREEN_VALUES DefaultScreenValues()
 {
     SCREEN_VALUES v;
-    v.ScrRadix = IndexOf(Radix::Decimal);
+    v.ScrRadix = series::IndexOf(series::Radix::Decimal);
     v.ScrStartNo = 0;
     v.ScrCount = 10;
     v.ScrIncrement = 1;
@@ -47,7 +49,7 @@ SCREEN_VALUES DefaultScreenValues()
     v.ScrPrefix = "X";
     v.ScrSuffixOn = false;
     v.ScrSuffix.clear();
-    v.ScrPadding = IndexOf(Padding::Zeros);
+    v.ScrPadding = series::IndexOf(series::Padding::Zeros);
     v.ScrDigits = 3;
     v.ScrSubAddOn = false;
     v.ScrSubAddPadding = false;
@@ -55,3 +57,5 @@ SCREEN_VALUES DefaultScreenValues()
     v.ScrSubAddCount = 16;
     return v;
 }
+
+}  // namespace storage

@@ -5,6 +5,8 @@
 
 #include "SeriesSetting.h"
 
+namespace storage {
+
 // The values that mirror the window's input controls one to one, in the order the
 // window declares them. The last-settings file stores all but StoreIndex.
 struct SCREEN_VALUES {
@@ -29,10 +31,12 @@ struct SCREEN_VALUES {
 
 // The series the screen values describe: a prefix or suffix that is switched off
 // becomes the empty text.
-SERIES_SETTING SettingFromScreen(const SCREEN_VALUES& screen);
+series::SERIES_SETTING SettingFromScreen(const SCREEN_VALUES& screen);
 // The reverse, for a setting taken from a slot: the switches follow the texts.
 // StoreIndex is left alone.
-void ScreenFromSetting(const SERIES_SETTING& setting, SCREEN_VALUES& screen);
+void ScreenFromSetting(const series::SERIES_SETTING& setting, SCREEN_VALUES& screen);
 // The built-in defaults (decimal, start 0, count 10, step 1, prefix "X" on, zeros
 // with 3 digits, sub-addresses off with "." and 16). StoreIndex is left 0.
 SCREEN_VALUES DefaultScreenValues();
+
+}  // namespace storage

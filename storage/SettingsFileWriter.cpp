@@ -3,6 +3,8 @@
 #include "Cp932.h"
 #include "IntegerText.h"
 
+namespace storage {
+
 void SettingsFileWriter::Line(std::string_view key, std::string_view value)
 {
     bytes_.append(key);
@@ -13,12 +15,12 @@ void SettingsFileWriter::Line(std::string_view key, std::string_view value)
 
 void SettingsFileWriter::Integer(std::string_view key, int32_t value)
 {
-    Line(key, IntToStr(value));
+    Line(key, series::IntToStr(value));
 }
 
 bool SettingsFileWriter::Text(std::string_view key, std::string_view utf8)
 {
-    const bool asNull = rule_ == NullRule::BlankAsNull ? Trim(utf8).empty() : utf8.empty();
+    const bool asNull = rule_ == NullRule::BlankAsNull ? series::Trim(utf8).empty() : utf8.empty();
     if (asNull) {
         Line(key, "NULL");
         return true;
@@ -29,3 +31,5 @@ bool SettingsFileWriter::Text(std::string_view key, std::string_view utf8)
     Line(key, cp932);
     return true;
 }
+
+}  // namespace storage

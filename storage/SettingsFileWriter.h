@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+namespace storage {
+
 // Builds the bytes of a setting file as the Windows program writes them: one
 // "key: value" line at a time, code page 932, every line ended by CR LF (its C runtime
 // wrote "\n" in text mode).
@@ -30,3 +32,5 @@ private:
     NullRule rule_;
     std::string bytes_;
 };
+
+}  // namespace storage

@@ -8,6 +8,8 @@
 #include "SettingsFileWriter.h"
 #include "TokenReader.h"
 
+namespace storage {
+
 // One line of a setting file and the field of `Record` it carries. Both files are a
 // table of these, read and written by the two functions below.
 enum class LineKind {
@@ -126,3 +128,5 @@ bool WriteSettingsLine(SettingsFileWriter& writer, const SettingsLine<Record>& l
     }
     return writer.Text(line.name.key, record.*line.text);
 }
+
+}  // namespace storage

@@ -7,9 +7,11 @@
 #include "IntegerText.h"
 #include "SettingsLines.h"
 
+namespace storage {
+
 namespace {
 
-using S = SERIES_SETTING;
+using S = series::SERIES_SETTING;
 namespace N = LineNames;
 
 // The Prefix and Suffix lines only repeat whether the text is empty.
@@ -60,8 +62,8 @@ std::string UnreadableSlotText(const SlotArray& slots)
                 continue;
             const std::string_view problem = ReadBackProblem(slots[k].*line.text);
             if (!problem.empty()) {
-                return "No." + IntToStr(static_cast<int64_t>(k) + 1) + "の'" + std::string(line.name.name) + "'は" +
-                       std::string(problem) + "ため、ﾌｧｲﾙに保存できません。";
+                return "No." + series::IntToStr(static_cast<int64_t>(k) + 1) + "の'" + std::string(line.name.name) +
+                       "'は" + std::string(problem) + "ため、ﾌｧｲﾙに保存できません。";
             }
         }
     }
@@ -81,19 +83,19 @@ std::optional<std::string> FormatSlotFile(const SlotArray& slots)
     return writer.TakeBytes();
 }
 
-int ParseSlotFile(std::string_view bytes, SlotArray& slots, MessageSink& sink)
+int ParseSlotFile(std::string_view bytes, SlotArray& slots, MessageReceiver& messages)
 {
     TokenReader reader(bytes);
     int32_t blocks = 0;
     if (!reader.ReadIntegerLine(blocks)) {
-        sink.ShowMessage("'ﾃﾞｰﾀ数'読出異常です。");
+        messages.ShowMessage("'ﾃﾞｰﾀ数'読出異常です。");
         return -1;
     }
     blocks = std::clamp(blocks, 0, kMaxBlocks);
     for (int32_t k = 0; k < blocks; ++k) {
         for (const auto& line : kBlock) {
             if (!ReadSettingsLine(reader, line, slots[static_cast<std::size_t>(k)])) {
-                sink.ShowMessage(LineFailureMessage(line.name.name) + " (No." + IntToStr(k) + ")");
+                messages.ShowMessage(LineFailureMessage(line.name.name) + " (No." + series::IntToStr(k) + ")");
                 return -1;
             }
         }
@@ -101,20 +103,22 @@ int ParseSlotFile(std::string_view bytes, SlotArray& slots, MessageSink& sink)
     return 1;
 }
 
-int SaveSlotFile(const std::string& path, const SlotArray& slots, MessageSink& sink)
+int SaveSlotFile(const std::string& path, const SlotArray& slots, MessageReceiver& messages)
 {
     const std::string refusal = UnreadableSlotText(slots);
     if (!refusal.empty()) {
-        sink.ShowMessage(refusal);
+        messages.ShowMessage(refusal);
         return -1;
     }
-    return SaveFileBytes(path, FormatSlotFile(slots), sink);
+    return SaveFileBytes(path, FormatSlotFile(slots), messages);
 }
 
-int LoadSlotFile(const std::string& path, SlotArray& slots, MessageSink& sink)
+int LoadSlotFile(const std::string& path, SlotArray& slots, MessageReceiver& messages)
 {
     std::string bytes;
-    if (!ReadFileBytes(path, bytes, sink))
+    if (!ReadFileBytes(path, bytes, messages))
         return -1;
-    return ParseSlotFile(bytes, slots, sink);
+    return ParseSlotFile(bytes, slots, messages);
 }
+
+}  // namespace storage

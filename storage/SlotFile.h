@@ -6,12 +6,14 @@
 #include <string>
 #include <string_view>
 
-#include "MessageSink.h"
+#include "MessageReceiver.h"
 #include "SeriesSetting.h"
+
+namespace storage {
 
 // The stored settings the window offers, numbered from 1 on screen.
 inline constexpr std::size_t kSlotCount = 10;
-using SlotArray = std::array<SERIES_SETTING, kSlotCount>;
+using SlotArray = std::array<series::SERIES_SETTING, kSlotCount>;
 
 // A slot file (.kvex): "DataCount: 10", then a block of fifteen lines per slot, in code
 // page 932 with CR LF line ends.
@@ -23,18 +25,20 @@ using SlotArray = std::array<SERIES_SETTING, kSlotCount>;
 // - a file that cannot be written shows "ﾌｧｲﾙを開けません。(保存)\n -> " and the path, as
 //   does a text that code page 932 cannot hold (the window's edits never let one in).
 // Nothing is written on refusal, and a failed write leaves the earlier file whole.
-int SaveSlotFile(const std::string& path, const SlotArray& slots, MessageSink& sink);
+int SaveSlotFile(const std::string& path, const SlotArray& slots, MessageReceiver& messages);
 
 // Reads the blocks that the first line announces (at most ten, none for 0 or less) into
 // slots 0, 1, ..., each field changed as soon as its line is read. Returns 1 when all
 // were read; -1 after showing the open message, "'ﾃﾞｰﾀ数'読出異常です。", or the failed
 // line's message with the zero-based block index. Slots not reached stay as they were.
-int LoadSlotFile(const std::string& path, SlotArray& slots, MessageSink& sink);
+int LoadSlotFile(const std::string& path, SlotArray& slots, MessageReceiver& messages);
 
 // The halves above, on bytes. FormatSlotFile makes no read-back check and gives nothing
 // when a text has a character that code page 932 lacks.
 std::optional<std::string> FormatSlotFile(const SlotArray& slots);
-int ParseSlotFile(std::string_view bytes, SlotArray& slots, MessageSink& sink);
+int ParseSlotFile(std::string_view bytes, SlotArray& slots, MessageReceiver& messages);
 
 // The refusal message for the first slot text that would not read back, or empty.
 std::string UnreadableSlotText(const SlotArray& slots);
+
+}  // namespace storage

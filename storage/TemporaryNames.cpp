@@ -6,6 +6,8 @@
 #include <string_view>
 #include <system_error>
 
+namespace storage {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -66,3 +68,5 @@ void ForEachTemporaryName(const fs::path& target, const std::function<void(const
             visit(entry->path());
     }
 }
+
+}  // namespace storage

@@ -2,6 +2,8 @@
 
 #include "Cp932.h"
 
+namespace storage {
+
 bool IsTokenSpace(char byte)
 {
     return byte == ' ' || (byte >= '\t' && byte <= '\r');
@@ -60,3 +62,5 @@ bool TokenReader::ReadTextLine(std::string& utf8)
         token = {};
     return Cp932ToUtf8(token, utf8);
 }
+
+}  // namespace storage

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace storage {
+
 // Reads the two setting files the way the Windows program's C runtime does: the bytes
 // are a sequence of tokens separated by white space (blank, tab, LF, VT, FF, CR), and
 // each line is a key word token followed by a value. Position alone decides which field
@@ -49,3 +51,5 @@ private:
 
 // The white-space bytes of the token reader.
 bool IsTokenSpace(char byte);
+
+}  // namespace storage

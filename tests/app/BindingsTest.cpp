@@ -5,6 +5,10 @@
 
 #include "FormFixture.h"
 
+using series::IndexOf;
+using series::Padding;
+using series::Radix;
+
 namespace {
 
 using BindingsTest = FormTest;

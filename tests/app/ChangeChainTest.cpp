@@ -8,6 +8,9 @@
 
 #include "FormFixture.h"
 
+using series::IndexOf;
+using series::Padding;
+
 namespace {
 
 using ChangeChainTest = FormTest;
@@ -21,7 +24,7 @@ TEST_F(ChangeChainTest, PickingARadixWritesZeroWhichWidensAnEmptyDigitCountAndTh
     Replace("Edt_StartNo", "123");
     Write("Edt_Digits", "");
     Replace("Edt_DataCount", "300");
-    Pick("Cmb_DataType", IndexOf(Radix::Hexadecimal));
+    Pick("Cmb_DataType", IndexOf(series::Radix::Hexadecimal));
 
     EXPECT_EQ(Edit("Edt_StartNo")->text(), "0");
     EXPECT_EQ(Edit("Edt_Digits")->text(), "1");

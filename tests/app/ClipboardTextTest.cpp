@@ -142,10 +142,10 @@ TEST(ClipboardTextTest, APartOfATextIsSharedAndKeepsItsBufferAlive)
 TEST(ClipboardTextTest, RefusesAListOverTheLimitBeforeTakingMemory)
 {
     ClipboardText text(10);
-    EXPECT_THROW(text.Begin(11), SeriesTooLarge);
+    EXPECT_THROW(text.Begin(11), series::SeriesTooLarge);
     EXPECT_TRUE(text.Empty());
     ClipboardText unlimited(UINT64_MAX);
-    EXPECT_THROW(unlimited.Begin(UINT64_MAX), SeriesTooLarge);
+    EXPECT_THROW(unlimited.Begin(UINT64_MAX), series::SeriesTooLarge);
 }
 
 TEST(ClipboardTextTest, RefusesMoreBytesThanAnnouncedWhateverTheLineEnds)

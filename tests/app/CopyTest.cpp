@@ -108,7 +108,7 @@ TEST_F(CopyTest, NoLinesLeaveTheClipboardAlone)
 TEST_F(CopyTest, TheWaitCursorShowsOverTheQuestionAndIsGoneAfterwards)
 {
     Write("Edt_StartNo", "995");
-    Control<QComboBox>("Cmb_Padding")->setCurrentIndex(IndexOf(Padding::Zeros));
+    Control<QComboBox>("Cmb_Padding")->setCurrentIndex(series::IndexOf(series::Padding::Zeros));
     dialogs.answers = {BoxAnswer::Yes};
     Click("Btn_Copy");
     ASSERT_EQ(dialogs.shown.size(), 2u);

@@ -23,7 +23,7 @@ TEST(ErrorBoxTextTest, AddsAFullStopUnlessTheMessageEndsWithOne)
 TEST(RunHandlerTest, ShowsEveryExceptionInTheErrorBoxAndReturns)
 {
     ScriptedDialogs dialogs;
-    RunHandler(dialogs, [] { StrToInt("x"); });
+    RunHandler(dialogs, [] { series::StrToInt("x"); });
     RunHandler(dialogs, [] { throw std::runtime_error("broken"); });
     RunHandler(dialogs, [] { throw 42; });
     EXPECT_EQ(dialogs.shown, (std::vector<Box>{{Box::Error, "'x' は整数ではありません.", ""},

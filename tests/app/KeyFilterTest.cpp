@@ -7,6 +7,8 @@
 
 #include "FormFixture.h"
 
+using series::Radix;
+
 namespace {
 
 using KeyFilterTest = FormTest;
@@ -74,8 +76,8 @@ TEST_F(KeyFilterTest, EachEditLetsThroughWhatItsFilterAllows)
     for (const char* name : {"Edt_Suffix", "Edt_Digits", "Edt_SubAddress_Delimiter", "Edt_SubAddress_MaxCount"})
         Edit(name)->setEnabled(true);
     for (const KeyCase& c : kKeyCases) {
-        SCOPED_TRACE(std::string(c.edit) + " radix " + std::to_string(IndexOf(c.radix)) + " '" + c.typed + "'");
-        Control<QComboBox>("Cmb_DataType")->setCurrentIndex(IndexOf(c.radix));
+        SCOPED_TRACE(std::string(c.edit) + " radix " + std::to_string(series::IndexOf(c.radix)) + " '" + c.typed + "'");
+        Control<QComboBox>("Cmb_DataType")->setCurrentIndex(series::IndexOf(c.radix));
         Write(c.edit, QString::fromUtf8(c.before));
         Edit(c.edit)->end(false);
         Type(c.edit, QString::fromUtf8(c.typed));

@@ -148,10 +148,10 @@ struct LongestText {
 TEST_F(LayoutTest, NumberEditsShowTheirLongestValuesWhole)
 {
     const LongestText cases[] = {
-        {"Edt_StartNo", IndexOf(Radix::Decimal), "-2147483648"},
-        {"Edt_StartNo", IndexOf(Radix::Decimal), "2147483600"},
-        {"Edt_StartNo", IndexOf(Radix::Octal), "37777777777"},
-        {"Edt_StartNo", IndexOf(Radix::Hexadecimal), "FFFFFFFF"},
+        {"Edt_StartNo", series::IndexOf(series::Radix::Decimal), "-2147483648"},
+        {"Edt_StartNo", series::IndexOf(series::Radix::Decimal), "2147483600"},
+        {"Edt_StartNo", series::IndexOf(series::Radix::Octal), "37777777777"},
+        {"Edt_StartNo", series::IndexOf(series::Radix::Hexadecimal), "FFFFFFFF"},
         {"Edt_DataCount", -1, "99999"},
         {"Edt_Increment", -1, "99999"},
         {"Edt_Increment", -1, "-9999"},
@@ -324,8 +324,8 @@ TEST_F(LayoutTest, SelectorsHoldTheirItemsWithTheFirstChoicesMade)
     EXPECT_EQ(items("Cmb_DataType"), QStringList({"8", "10", "16"}));
     EXPECT_EQ(items("Cmb_Padding"), QStringList({"なし", "ｽﾍﾟｰｽ", "ｾﾞﾛ"}));
     EXPECT_EQ(items("Cmb_StoreNo"), QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
-    EXPECT_EQ(Control<QComboBox>("Cmb_DataType")->currentIndex(), IndexOf(Radix::Decimal));
-    EXPECT_EQ(Control<QComboBox>("Cmb_Padding")->currentIndex(), IndexOf(Padding::None));
+    EXPECT_EQ(Control<QComboBox>("Cmb_DataType")->currentIndex(), series::IndexOf(series::Radix::Decimal));
+    EXPECT_EQ(Control<QComboBox>("Cmb_Padding")->currentIndex(), series::IndexOf(series::Padding::None));
     EXPECT_EQ(Control<QComboBox>("Cmb_StoreNo")->currentIndex(), 0);
     for (const char* name : {"Cmb_DataType", "Cmb_Padding", "Cmb_StoreNo"})
         EXPECT_FALSE(Control<QComboBox>(name)->isEditable()) << name;

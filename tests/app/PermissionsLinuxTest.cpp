@@ -16,6 +16,8 @@
 #include "SettingsLocation.h"
 #include "TempFolder.h"
 
+using storage::PathFromUtf8;
+
 namespace {
 
 namespace fs = std::filesystem;

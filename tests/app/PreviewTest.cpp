@@ -76,7 +76,7 @@ TEST_F(PreviewTest, AFailedCheckShowsQuestionMarksMovesTheFocusAndSpeaksOnlyWhen
         {"no sub-address count", "Edt_SubAddress_MaxCount", "", "'ｻﾌﾞｱﾄﾞﾚｽ'-'ｶｳﾝﾄ'を入力して下さい。",
          "Edt_SubAddress_MaxCount", "Edt_SubAddress_MaxCount"},
     };
-    Control<QComboBox>("Cmb_Padding")->setCurrentIndex(IndexOf(Padding::Zeros));
+    Control<QComboBox>("Cmb_Padding")->setCurrentIndex(series::IndexOf(series::Padding::Zeros));
     Edit("Edt_Digits")->setEnabled(true);  // as picking the padding does
     Control<QCheckBox>("Chk_SubAddress_Enable")->setChecked(true);
     for (const CheckCase& c : cases) {
@@ -124,7 +124,7 @@ TEST_F(PreviewTest, ADecimalStartThatIsNoIntegerEndsThePreviewWithTheErrorBox)
 
 TEST_F(PreviewTest, ValuesWrapAroundThirtyTwoBitsAndCountDown)
 {
-    Pick("Cmb_DataType", IndexOf(Radix::Hexadecimal));
+    Pick("Cmb_DataType", series::IndexOf(series::Radix::Hexadecimal));
     Write("Edt_StartNo", "7FFFFFFF");
     Write("Edt_DataCount", "2");
     PressEnter("Edt_DataCount");

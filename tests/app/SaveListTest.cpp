@@ -105,7 +105,7 @@ TEST_F(SaveListTest, AcceptingTheWidthCorrectionSavesTheCorrectedList)
 {
     Write("Edt_StartNo", "998");
     Write("Edt_DataCount", "3");
-    Control<QComboBox>("Cmb_Padding")->setCurrentIndex(IndexOf(Padding::Zeros));
+    Control<QComboBox>("Cmb_Padding")->setCurrentIndex(series::IndexOf(series::Padding::Zeros));
     dialogs.fileNames = {path};
     dialogs.answers = {BoxAnswer::Yes};
     PressCtrlS();
@@ -139,7 +139,7 @@ TEST_F(SaveListTest, NothingSavedLeavesTheFileAsItWas)
         {"the width question cancelled",
          [this] {
              Write("Edt_StartNo", "998");
-             Control<QComboBox>("Cmb_Padding")->setCurrentIndex(IndexOf(Padding::Zeros));
+             Control<QComboBox>("Cmb_Padding")->setCurrentIndex(series::IndexOf(series::Padding::Zeros));
              dialogs.answers = {BoxAnswer::Cancel};
          },
          path,

@@ -4,6 +4,11 @@
 #include "FormFixture.h"
 #include "IntegerText.h"
 
+using series::IndexOf;
+using series::Padding;
+using series::Radix;
+using series::SERIES_SETTING;
+
 namespace {
 
 using ScreenTest = FormTest;
@@ -44,7 +49,7 @@ TEST_F(ScreenTest, ReadsCountsLenientlyAsZero)
         for (const char* edit : {"Edt_DataCount", "Edt_Increment", "Edt_Digits", "Edt_SubAddress_MaxCount"})
             Write(edit, QString::fromUtf8(text));
         form->ReadScreen();
-        const SCREEN_VALUES& screen = form->ScreenValues();
+        const storage::SCREEN_VALUES& screen = form->ScreenValues();
         EXPECT_EQ(screen.ScrCount, value);
         EXPECT_EQ(screen.ScrIncrement, value);
         EXPECT_EQ(screen.ScrDigits, value);
@@ -75,12 +80,12 @@ TEST_F(ScreenTest, AStartTextThatIsNoIntegerStopsTheReadAfterTheRadix)
         {
             try {
                 form->ReadScreen();
-            } catch (const EConvertError& e) {
+            } catch (const series::EConvertError& e) {
                 EXPECT_STREQ(e.what(), "'-' は整数ではありません");
                 throw;
             }
         },
-        EConvertError);
+        series::EConvertError);
     EXPECT_EQ(form->ScreenValues().StoreIndex, 4);
     EXPECT_EQ(form->ScreenValues().ScrRadix, IndexOf(Radix::Decimal));
     EXPECT_EQ(form->ScreenValues().ScrCount, 10);

@@ -34,7 +34,7 @@ TEST_F(SlotFileButtonsTest, SavedSlotsLoadBackWithTheSummaryRefreshedBeforeTheMe
     Replace("Edt_Prefix", "ｺｲﾙ");
     dialogs.answers = {BoxAnswer::Ok};
     Click("Btn_Store");
-    const SlotArray before = form->Slots;
+    const storage::SlotArray before = form->Slots;
     const std::vector<std::string> stored = SlotSummary();
     dialogs.shown.clear();
 
@@ -69,7 +69,7 @@ TEST_F(SlotFileButtonsTest, AFileOfTheWindowsProgramLoadsWithItsKanaAndKanji)
 
 TEST_F(SlotFileButtonsTest, CancellingEitherDialogDoesNothing)
 {
-    const SlotArray before = form->Slots;
+    const storage::SlotArray before = form->Slots;
     Save(std::nullopt);
     Load(std::nullopt);
     EXPECT_EQ(dialogs.shown, (std::vector<Box>{kSaveDialog, kOpenDialog}));
@@ -104,7 +104,7 @@ TEST_F(SlotFileButtonsTest, AFailedSaveShowsOnlyTheWritersMessage)
     const std::string unreachable = folder.File("missing/slots.kvex");
     Save(unreachable);
     form->Slots[3].Prefix_Str = "A B";
-    const std::string refusal = UnreadableSlotText(form->Slots);
+    const std::string refusal = storage::UnreadableSlotText(form->Slots);
     ASSERT_FALSE(refusal.empty());
     Save(folder.File("slots.kvex"));
     EXPECT_EQ(dialogs.shown, (std::vector<Box>{kSaveDialog, {Box::Notice, "ﾌｧｲﾙを開けません。(保存)\n -> " + unreachable + "\nﾌｧｲﾙまたはﾌｫﾙﾀﾞがありません。", ""},

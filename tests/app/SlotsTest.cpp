@@ -7,6 +7,8 @@
 #include "FormFixture.h"
 #include "SlotFile.h"
 
+using series::IndexOf;
+
 namespace {
 
 class SlotsTest : public FormTest {
@@ -41,7 +43,7 @@ TEST_F(SlotsTest, EverySlotSummarisesTheBuiltInDefaultsAtStart)
 
 TEST_F(SlotsTest, StoreAsksWithTheSlotCountedFromOneAndStoresOnlyOnOk)
 {
-    Pick("Cmb_DataType", IndexOf(Radix::Hexadecimal));
+    Pick("Cmb_DataType", IndexOf(series::Radix::Hexadecimal));
     Replace("Edt_StartNo", "FF");
     Pick("Cmb_StoreNo", 2);
     dialogs.shown.clear();
@@ -80,7 +82,7 @@ TEST_F(SlotsTest, RetrieveAsksAndOnOkBringsTheSlotBackWithAQuietPreview)
     EXPECT_EQ(dialogs.shown, (std::vector<Box>{{Box::OkCancel, question, "設定値の読出し"},
                                                {Box::OkCancel, question, "設定値の読出し"}}));
     EXPECT_EQ(Edit("Edt_Prefix")->text(), "X");
-    EXPECT_EQ(Control<QComboBox>("Cmb_Padding")->currentIndex(), IndexOf(Padding::Zeros));
+    EXPECT_EQ(Control<QComboBox>("Cmb_Padding")->currentIndex(), IndexOf(series::Padding::Zeros));
     EXPECT_EQ(form->Current, form->Slots[9]);
     EXPECT_EQ(Memo()->line(0), "X000");
     EXPECT_EQ(Memo()->lineCount(), 10);
@@ -95,7 +97,7 @@ TEST_F(SlotsTest, AStoreAndRetrieveGivesBackTheSameSettingAndPreview)
     Type("Edt_Suffix", "番地");
     Replace("Edt_Increment", "-3");
     PressEnter("Edt_Increment");
-    const SERIES_SETTING stored = form->Current;
+    const series::SERIES_SETTING stored = form->Current;
     const std::vector<std::string> memo = MemoLines();
     Store(BoxAnswer::Ok);
     EXPECT_EQ(SlotSummary(), (std::vector<std::string>{"基数: 10  開始番号: 0  ｶｳﾝﾄ: 10  増分量: -3", "D", "番地",
@@ -103,7 +105,7 @@ TEST_F(SlotsTest, AStoreAndRetrieveGivesBackTheSameSettingAndPreview)
                                                        "有効  桁埋: -  区切り: [ .ｰ ]  ｶｳﾝﾄ: 16"}));
 
     Replace("Edt_Prefix", "Q");
-    Pick("Cmb_DataType", IndexOf(Radix::Octal));
+    Pick("Cmb_DataType", IndexOf(series::Radix::Octal));
     Retrieve(BoxAnswer::Ok);
     EXPECT_EQ(form->Current, stored);
     EXPECT_EQ(MemoLines(), memo);
@@ -159,7 +161,7 @@ TEST_F(SlotsTest, ARetrieveBringsTheDependentControlsInStepWithTheRetrievedSwitc
     Tick("Chk_Prefix");
     Tick("Chk_Suffix");
     Tick("Chk_SubAddress_Enable");
-    Pick("Cmb_Padding", IndexOf(Padding::Spaces));
+    Pick("Cmb_Padding", IndexOf(series::Padding::Spaces));
     Store(BoxAnswer::Ok);
 
     const auto enabled = [&] {
@@ -186,7 +188,7 @@ TEST_F(SlotsTest, PickingAnotherSlotChangesOnlyTheSummary)
     const std::vector<std::string> stored = SlotSummary();
     Replace("Edt_DataCount", "9");
     const std::vector<std::string> memo = MemoLines();
-    const SlotArray before = form->Slots;
+    const storage::SlotArray before = form->Slots;
 
     Pick("Cmb_StoreNo", 1);
     EXPECT_EQ(SlotSummary(), kDefaultSlotSummary);
@@ -220,7 +222,7 @@ TEST_F(SlotsTest, AStartTextThatIsNotAnIntegerStopsEverySlotHandlerBeforeItsQues
 {
     Write("Edt_StartNo", "-");
     form->Slots[1].Count = 99;
-    const SlotArray before = form->Slots;
+    const storage::SlotArray before = form->Slots;
     Click("Btn_Store");
     Click("Btn_Retrieve");
     Pick("Cmb_StoreNo", 1);

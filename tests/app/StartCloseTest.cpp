@@ -10,6 +10,10 @@
 #include "FileBytes.h"
 #include "FormFixture.h"
 
+using series::IndexOf;
+using series::Radix;
+using storage::PathFromUtf8;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -147,7 +151,7 @@ TEST_F(StartCloseTest, AFileOfTheWindowsProgramComesBackIntoTheControlsAndIsSave
     Start();
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(Control<QComboBox>("Cmb_DataType")->currentIndex(), IndexOf(Radix::Hexadecimal));
-    EXPECT_EQ(Control<QComboBox>("Cmb_Padding")->currentIndex(), IndexOf(Padding::Zeros));
+    EXPECT_EQ(Control<QComboBox>("Cmb_Padding")->currentIndex(), IndexOf(series::Padding::Zeros));
     const std::pair<const char*, const char*> texts[] = {
         {"Edt_StartNo", "FFFFFFFF"}, {"Edt_DataCount", "99999"}, {"Edt_Increment", "-5"},
         {"Edt_Prefix", "ﾃﾞｰﾀ"}, {"Edt_Suffix", "番地"}, {"Edt_Digits", "5"},

@@ -604,7 +604,7 @@ TEST_F(GenOutputFileTest, FileNamedInJapanese)
 TEST_F(GenOutputFileTest, FolderNamedInJapaneseIsRefusedByItsName)
 {
     const std::string path = folder_.File("フォルダ");
-    fs::create_directory(PathFromUtf8(path));
+    fs::create_directory(storage::PathFromUtf8(path));
     GenResult result = RunGenProcess({"--start", "0", "--output", path});
     EXPECT_EQ(result.exitCode, 3);
     EXPECT_THAT(result.err, StartsWith("kuiretto-gen: cannot open " + path));

@@ -2,6 +2,8 @@
 
 #include "IntegerText.h"
 
+namespace series {
+
 TEST(StrToInt, ReadsStrictDecimalIntegers)
 {
     struct Case { const char* text; int32_t value; };
@@ -42,3 +44,5 @@ TEST(Trim, RemovesBytesUpTo32AtBothEnds)
     EXPECT_EQ(Trim("A B"), "A B");
     EXPECT_EQ(Trim("ｱ"), "ｱ");
 }
+
+}  // namespace series

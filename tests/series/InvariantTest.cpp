@@ -2,6 +2,8 @@
 
 #include "Invariant.h"
 
+namespace series {
+
 namespace {
 
 // This suite links the checked build of the library, so every generator test also
@@ -20,3 +22,5 @@ TEST(InvariantDeathTest, AFailedCheckNamesTheConditionAndAborts)
 #endif
 
 }  // namespace
+
+}  // namespace series

@@ -4,6 +4,8 @@
 
 #include "LineTemplate.h"
 
+namespace series {
+
 namespace {
 
 std::string StyleText(const NumberStyle& style)
@@ -131,3 +133,5 @@ TEST(LineTemplate, CountsTheUsesOfEachField)
     EXPECT_EQ(line.Uses(Field::Count, 1), 1);
     EXPECT_EQ(Describe(LineTemplate::EntryAlone()), "{entry}");
 }
+
+}  // namespace series

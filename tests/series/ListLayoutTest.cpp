@@ -11,6 +11,8 @@
 #include "NumberText.h"
 #include "SeriesGenerator.h"
 
+namespace series {
+
 namespace {
 
 struct Case {
@@ -136,3 +138,5 @@ TEST(ListLayout, CountsHeadersColumnsAndTemplateFields)
 }
 
 }  // namespace
+
+}  // namespace series

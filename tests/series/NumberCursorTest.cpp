@@ -7,6 +7,8 @@
 #include "NumberCursor.h"
 #include "NumberText.h"
 
+namespace series {
+
 namespace {
 
 std::string TextOf(const NumberPieces& pieces)
@@ -133,3 +135,5 @@ TEST(CountCursor, SaysWhenMoreThanTheDigitsChangedAndHowSoon)
     EXPECT_FALSE(letters.Step());
     EXPECT_EQ(TextOf(letters.Text()), "AAA");
 }
+
+}  // namespace series

@@ -9,6 +9,8 @@
 
 #include "IntegerText.h"
 
+namespace series {
+
 namespace {
 
 SERIES_SETTING Format(int32_t radix, int32_t padding, int32_t digits)
@@ -316,3 +318,5 @@ TEST(FormatSubAddress, FromAFirstIndexPadsToTheLargestIndexWritten)
             << c.base << " " << c.count << " from " << c.first;
     }
 }
+
+}  // namespace series

@@ -17,6 +17,8 @@
 #include "NumberText.h"
 #include "SeriesGenerator.h"
 
+namespace series {
+
 namespace {
 
 SERIES_SETTING Decimal(int32_t start, int32_t count)
@@ -1077,3 +1079,5 @@ TEST(GenerateSeries, WritesAStartOfMinusOneThatWasEntered)
     EXPECT_EQ(GenerateSeries(s, FilledScreen(s, true), Options(true), sink), SeriesOutcome(SeriesWritten{}));
     EXPECT_EQ(sink.text, Lines({"-1", "-2", "-3"}));
 }
+
+}  // namespace series

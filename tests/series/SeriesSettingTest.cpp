@@ -2,6 +2,8 @@
 
 #include "SeriesSetting.h"
 
+namespace series {
+
 TEST(SeriesVocabulary, RadixAndPaddingKeepTheNumbersOfTheFiles)
 {
     EXPECT_EQ(IndexOf(Radix::Octal), 0);
@@ -23,3 +25,5 @@ TEST(SeriesVocabulary, OnlyTheirOwnNumbersNameATypeAndEachNamesItsOwn)
         EXPECT_EQ(PaddingOf(index), std::nullopt) << index;
     }
 }
+
+}  // namespace series

@@ -4,6 +4,8 @@
 
 #include "SettingCheck.h"
 
+namespace series {
+
 namespace {
 
 SERIES_SETTING TenFromZero()
@@ -133,3 +135,5 @@ TEST(FilledScreen, ShowsTheSettingsPaddingDigitsAndSwitchWithEveryEditFilledIn)
     EXPECT_FALSE(screen.incrementEmpty);
     EXPECT_FALSE(screen.subAddressCountEmpty);
 }
+
+}  // namespace series

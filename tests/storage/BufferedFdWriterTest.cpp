@@ -10,6 +10,10 @@
 #include "SeriesGenerator.h"
 #include "TempFolder.h"
 
+using series::SERIES_SETTING;
+
+namespace storage {
+
 namespace {
 
 // The generator's sink on top of a stream, as ListFile makes it.
@@ -22,12 +26,12 @@ struct Streamed {
 SERIES_SETTING Setting(int32_t count, int32_t subAddresses)
 {
     SERIES_SETTING s;
-    s.Radix = IndexOf(Radix::Decimal);
+    s.Radix = series::IndexOf(series::Radix::Decimal);
     s.Start_No = 95;
     s.Count = count;
     s.Increment = 1;
     s.Prefix_Str = "D";
-    s.Padding = IndexOf(Padding::Zeros);
+    s.Padding = series::IndexOf(series::Padding::Zeros);
     s.Digits = 5;
     s.SubAdd_Enable = subAddresses > 0;
     s.SubAdd_Padding = true;
@@ -49,8 +53,8 @@ TEST(BufferedFdWriter, WritesTheGeneratedListWhateverItsBufferSize)
     const SERIES_SETTING settings[] = {Setting(3, 0), Setting(70000, 0), Setting(600, 999), longSuffix};
     const std::size_t chunks[] = {1, 7, 4096, BufferedFdWriter::kDefaultChunk, std::size_t{1} << 20};
     for (const SERIES_SETTING& s : settings) {
-        const SeriesText expected = MakeSeries(s, FilledScreen(s), {});
-        ASSERT_EQ(expected.outcome, SeriesOutcome(SeriesWritten{}));
+        const series::SeriesText expected = series::MakeSeries(s, series::FilledScreen(s), {});
+        ASSERT_EQ(expected.outcome, series::SeriesOutcome(series::SeriesWritten{}));
         for (const std::size_t chunk : chunks) {
             TempFolder folder;
             const std::string path = folder.File("list.txt");
@@ -58,7 +62,8 @@ TEST(BufferedFdWriter, WritesTheGeneratedListWhateverItsBufferSize)
             ASSERT_GE(fd, 0);
             BufferedFdWriter stream(fd, path, chunk);
             Streamed sink{stream};
-            EXPECT_EQ(GenerateSeries(s, FilledScreen(s), {}, sink), SeriesOutcome(SeriesWritten{}));
+            EXPECT_EQ(series::GenerateSeries(s, series::FilledScreen(s), {}, sink),
+                      series::SeriesOutcome(series::SeriesWritten{}));
             stream.Flush();
             ASSERT_TRUE(CloseFile(fd));
             const std::string written = FileContents(path);
@@ -67,3 +72,5 @@ TEST(BufferedFdWriter, WritesTheGeneratedListWhateverItsBufferSize)
         }
     }
 }
+
+}  // namespace storage

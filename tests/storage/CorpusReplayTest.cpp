@@ -7,6 +7,8 @@
 #include "ParserChecks.h"
 #include "TempFolder.h"
 
+namespace storage {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -34,3 +36,5 @@ TEST(CorpusReplay, SlotFile)
 }
 
 }  // namespace
+
+}  // namespace storage

@@ -26,7 +26,7 @@ std::string Outcome(bool converted, const std::string& out)
 std::string ReadLine(const std::string& cp932)
 {
     std::string utf8;
-    const bool read = Cp932ToUtf8(cp932, utf8);
+    const bool read = storage::Cp932ToUtf8(cp932, utf8);
     return Hex(cp932) + " " + Outcome(read, utf8);
 }
 
@@ -38,7 +38,7 @@ std::vector<std::string> Cp932TableLines()
     char codePoint[16];
     for (char32_t c = 0; c <= 0xFFFF; ++c) {
         std::string cp932;
-        const bool written = Utf8ToCp932(Utf8Of(c), cp932);
+        const bool written = storage::Utf8ToCp932(Utf8Of(c), cp932);
         std::snprintf(codePoint, sizeof codePoint, "U+%04X", static_cast<unsigned>(c));
         lines.push_back(codePoint + (" " + Outcome(written, cp932)));
     }

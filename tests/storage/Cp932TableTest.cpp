@@ -8,6 +8,8 @@
 
 #include "Cp932Table.h"
 
+namespace storage {
+
 namespace {
 
 std::vector<std::string> NativeTable()
@@ -37,3 +39,5 @@ TEST(Cp932Table, EveryCaseConvertsAsTheNativeBuildConvertsIt)
 }
 
 }  // namespace
+
+}  // namespace storage

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace storage {
+
 namespace {
 
 struct Pair {
@@ -116,3 +118,5 @@ TEST(Cp932, EveryCharacterReadFromAFileCanBeWrittenBack)
 }
 
 }  // namespace
+
+}  // namespace storage

@@ -10,9 +10,15 @@
 #include "FileBytes.h"
 #include "Outcome.h"
 #include "Printers.h"
-#include "RecordingSink.h"
+#include "RecordedMessages.h"
 #include "TempFolder.h"
 #include "TextEdits.h"
+
+using series::IndexOf;
+using series::Padding;
+using series::Radix;
+
+namespace storage {
 
 namespace {
 
@@ -103,15 +109,15 @@ TEST_P(ReadLastSettingsTable, StoresWhatItReadAndStopsAtTheFirstFailedLine)
     const std::string path = folder.File("setting.dat");
     WriteFile(path, c.bytes);
     SCREEN_VALUES values = Before();
-    RecordingSink sink;
+    RecordedMessages recorded;
 
     bool foreignLines = !c.foreignLines;
-    const int result = ReadLastSettings(path, values, sink, foreignLines);
+    const int result = ReadLastSettings(path, values, recorded, foreignLines);
 
     SCREEN_VALUES expected = Before();
     c.expect(expected);
     EXPECT_EQ(values, expected);
-    ExpectOutcome(result, sink, c.message);
+    ExpectOutcome(result, recorded, c.message);
     if (c.message.empty()) {
         EXPECT_EQ(foreignLines, c.foreignLines);
     }
@@ -203,9 +209,10 @@ TEST(ReadLastSettings, MissingFileShowsTheOpenMessage)
     TempFolder folder;
     const std::string path = folder.File("setting.dat");
     SCREEN_VALUES values = Before();
-    RecordingSink sink;
-    EXPECT_EQ(ReadLastSettings(path, values, sink), -1);
-    EXPECT_THAT(sink.messages, ElementsAre("ﾌｧｲﾙを開けません。(読出し)\n -> " + path + "\nﾌｧｲﾙまたはﾌｫﾙﾀﾞがありません。"));
+    RecordedMessages recorded;
+    EXPECT_EQ(ReadLastSettings(path, values, recorded), -1);
+    EXPECT_THAT(recorded.messages,
+                ElementsAre("ﾌｧｲﾙを開けません。(読出し)\n -> " + path + "\nﾌｧｲﾙまたはﾌｫﾙﾀﾞがありません。"));
     EXPECT_EQ(values, Before());
 }
 
@@ -213,14 +220,14 @@ TEST(SaveLastSettings, WritesTheFixturesByteForByte)
 {
     TempFolder folder;
     const std::string path = folder.File("setting.dat");
-    RecordingSink sink;
+    RecordedMessages recorded;
 
-    ASSERT_EQ(SaveLastSettings(path, FirstStart(), sink), 1);
+    ASSERT_EQ(SaveLastSettings(path, FirstStart(), recorded), 1);
     EXPECT_EQ(FileContents(path), Fixture("setting_first_start.dat"));
 
-    ASSERT_EQ(SaveLastSettings(path, Kana(), sink), 1);
+    ASSERT_EQ(SaveLastSettings(path, Kana(), recorded), 1);
     EXPECT_EQ(FileContents(path), Fixture("setting_kana.dat"));
-    EXPECT_THAT(sink.messages, IsEmpty());
+    EXPECT_THAT(recorded.messages, IsEmpty());
 }
 
 TEST(SaveLastSettings, RoundTripsTheFixturesByteForByte)
@@ -230,9 +237,9 @@ TEST(SaveLastSettings, RoundTripsTheFixturesByteForByte)
         const std::string path = folder.File("setting.dat");
         WriteFile(path, Fixture(name));
         SCREEN_VALUES values;
-        RecordingSink sink;
-        ASSERT_EQ(ReadLastSettings(path, values, sink), 1) << name;
-        ASSERT_EQ(SaveLastSettings(folder.File("again.dat"), values, sink), 1) << name;
+        RecordedMessages recorded;
+        ASSERT_EQ(ReadLastSettings(path, values, recorded), 1) << name;
+        ASSERT_EQ(SaveLastSettings(folder.File("again.dat"), values, recorded), 1) << name;
         EXPECT_EQ(FileContents(folder.File("again.dat")), Fixture(name)) << name;
     }
 }
@@ -257,19 +264,19 @@ TEST_P(LastSettingsText, IsWrittenAndReadBack)
     values.ScrSuffixOn = true;
     values.ScrSuffix = c.text;
     values.ScrSubAddDelimiter = c.text;
-    RecordingSink sink;
-    ASSERT_EQ(SaveLastSettings(path, values, sink), 1);
+    RecordedMessages recorded;
+    ASSERT_EQ(SaveLastSettings(path, values, recorded), 1);
     const std::string bytes = FileContents(path);
     EXPECT_NE(bytes.find("\r\nPrefix_Str: " + c.written + "\r\nSuffix: 1\r\nSuffix_Str: " + c.written + "\r\n"),
               std::string::npos);
     EXPECT_NE(bytes.find("\r\nSubAdd_Delimiter: " + c.written + "\r\n"), std::string::npos);
 
     SCREEN_VALUES back;
-    ASSERT_EQ(ReadLastSettings(path, back, sink), 1);
+    ASSERT_EQ(ReadLastSettings(path, back, recorded), 1);
     EXPECT_EQ(back.ScrPrefix, c.readBack);
     EXPECT_EQ(back.ScrSuffix, c.readBack);
     EXPECT_EQ(back.ScrSubAddDelimiter, c.readBack);
-    EXPECT_THAT(sink.messages, IsEmpty());
+    EXPECT_THAT(recorded.messages, IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, LastSettingsText,
@@ -285,14 +292,14 @@ TEST(SaveLastSettings, BlankInsideATextFailsTheNextLineOnReading)
     const std::string path = folder.File("setting.dat");
     SCREEN_VALUES values = Kana();
     values.ScrPrefix = "A B";
-    RecordingSink sink;
-    ASSERT_EQ(SaveLastSettings(path, values, sink), 1);
+    RecordedMessages recorded;
+    ASSERT_EQ(SaveLastSettings(path, values, recorded), 1);
     EXPECT_NE(FileContents(path).find("\r\nPrefix_Str: A B\r\n"), std::string::npos);
 
     SCREEN_VALUES back;
-    EXPECT_EQ(ReadLastSettings(path, back, sink), -1);
+    EXPECT_EQ(ReadLastSettings(path, back, recorded), -1);
     EXPECT_EQ(back.ScrPrefix, "A");
-    EXPECT_THAT(sink.messages, ElementsAre(LineMessage("ｻﾌｨｯｸｽ有効")));
+    EXPECT_THAT(recorded.messages, ElementsAre(LineMessage("ｻﾌｨｯｸｽ有効")));
 }
 
 // The window's edits never let such a text in; should one come, the earlier file stays.
@@ -305,9 +312,9 @@ TEST(SaveLastSettings, RefusesATextThatCodePage932CannotHold)
         WriteFile(path, "earlier");
         SCREEN_VALUES values = Kana();
         values.ScrSuffix = text;
-        RecordingSink sink;
-        EXPECT_EQ(SaveLastSettings(path, values, sink), -1);
-        EXPECT_THAT(sink.messages, ElementsAre("ﾌｧｲﾙを開けません。(保存)\n -> " + path));
+        RecordedMessages recorded;
+        EXPECT_EQ(SaveLastSettings(path, values, recorded), -1);
+        EXPECT_THAT(recorded.messages, ElementsAre("ﾌｧｲﾙを開けません。(保存)\n -> " + path));
         EXPECT_EQ(FileContents(path), "earlier");
     }
 }
@@ -319,11 +326,11 @@ TEST(KeepLastSettingsCopy, CopiesTheFileBesideItselfOverAnOlderCopyAndNamesIt)
     const std::string unreadable = Replace(Fixture("setting_kana.dat"), "Prefix_Str: ", "Prefix_Str: A B");
     WriteFile(path, unreadable);
     WriteFile(path + ".bak", "an older copy");
-    RecordingSink sink;
-    KeepLastSettingsCopy(path, KeptLastSettings::Unreadable, sink);
+    RecordedMessages recorded;
+    KeepLastSettingsCopy(path, KeptLastSettings::Unreadable, recorded);
     EXPECT_EQ(FileContents(path + ".bak"), unreadable);
     EXPECT_EQ(FileContents(path), unreadable);
-    EXPECT_THAT(sink.messages, ElementsAre("読み出せなかった設定ﾌｧｲﾙを保存しました。\n -> " + path + ".bak"));
+    EXPECT_THAT(recorded.messages, ElementsAre("読み出せなかった設定ﾌｧｲﾙを保存しました。\n -> " + path + ".bak"));
 }
 
 TEST(KeepLastSettingsCopy, SaysWhyTheCopyOfAFileOfForeignLinesWasKept)
@@ -332,11 +339,12 @@ TEST(KeepLastSettingsCopy, SaysWhyTheCopyOfAFileOfForeignLinesWasKept)
     const std::string path = folder.File("setting.dat");
     const std::string foreign = "Other: 5\r\n" + Fixture("setting_kana.dat");
     WriteFile(path, foreign);
-    RecordingSink sink;
-    KeepLastSettingsCopy(path, KeptLastSettings::ForeignLines, sink);
+    RecordedMessages recorded;
+    KeepLastSettingsCopy(path, KeptLastSettings::ForeignLines, recorded);
     EXPECT_EQ(FileContents(path + ".bak"), foreign);
-    EXPECT_THAT(sink.messages, ElementsAre("設定ﾌｧｲﾙに本来の項目名と違う行があるため、書き換える前のﾌｧｲﾙを保存しました。\n -> " +
-                                           path + ".bak"));
+    EXPECT_THAT(recorded.messages,
+                ElementsAre("設定ﾌｧｲﾙに本来の項目名と違う行があるため、書き換える前のﾌｧｲﾙを保存しました。\n -> " +
+                            path + ".bak"));
 }
 
 TEST(KeepLastSettingsCopy, SaysNothingWhenNoCopyCanBeMade)
@@ -356,11 +364,13 @@ TEST(KeepLastSettingsCopy, SaysNothingWhenNoCopyCanBeMade)
         TempFolder folder;
         const std::string path = folder.File("setting.dat");
         prepare(path);
-        RecordingSink sink;
-        KeepLastSettingsCopy(path, KeptLastSettings::Unreadable, sink);
-        EXPECT_THAT(sink.messages, IsEmpty());
+        RecordedMessages recorded;
+        KeepLastSettingsCopy(path, KeptLastSettings::Unreadable, recorded);
+        EXPECT_THAT(recorded.messages, IsEmpty());
         EXPECT_FALSE(fs::is_regular_file(PathFromUtf8(path + ".bak")));
     }
 }
 
 }  // namespace
+
+}  // namespace storage

@@ -4,6 +4,10 @@
 
 #include <optional>
 
+using series::SERIES_SETTING;
+
+namespace storage {
+
 namespace {
 
 SERIES_SETTING Texts(const char* prefix, const char* suffix, const char* delimiter)
@@ -42,3 +46,5 @@ TEST(ListTextCp932, NamesTheFirstTextCodePage932CannotHold)
 }
 
 }  // namespace
+
+}  // namespace storage

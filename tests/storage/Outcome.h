@@ -5,17 +5,17 @@
 
 #include <string>
 
-#include "RecordingSink.h"
+#include "RecordedMessages.h"
 
 // A file operation either succeeded without a word (an empty `message`) or failed after
 // showing exactly `message`.
-inline void ExpectOutcome(int result, const RecordingSink& sink, const std::string& message)
+inline void ExpectOutcome(int result, const RecordedMessages& recorded, const std::string& message)
 {
     if (message.empty()) {
         EXPECT_EQ(result, 1);
-        EXPECT_THAT(sink.messages, testing::IsEmpty());
+        EXPECT_THAT(recorded.messages, testing::IsEmpty());
     } else {
         EXPECT_EQ(result, -1);
-        EXPECT_THAT(sink.messages, testing::ElementsAre(message));
+        EXPECT_THAT(recorded.messages, testing::ElementsAre(message));
     }
 }

@@ -11,14 +11,14 @@
 #include <string>
 
 #include "FileBytes.h"
-#include "MessageSink.h"
-#include "RecordingSink.h"
+#include "MessageReceiver.h"
+#include "RecordedMessages.h"
 #include "TempFolder.h"
 #include "TemporaryNames.h"
 
 // The save tests run for both setting files: each saver writes its file with the
 // window's defaults and returns what the save returns.
-using Save = std::function<int(const std::string& path, MessageSink& sink)>;
+using Save = std::function<int(const std::string& path, storage::MessageReceiver& messages)>;
 
 struct Saver {
     const char* name;
@@ -50,7 +50,7 @@ using Leftover = std::function<void(const std::string& temp, const std::string& 
 // A name that a save of `path` that was killed could have left.
 inline std::string LeftoverName(const std::string& path)
 {
-    const std::u8string prefix = TemporaryNamePrefix(PathFromUtf8(path)).u8string();
+    const std::u8string prefix = storage::TemporaryNamePrefix(storage::PathFromUtf8(path)).u8string();
     return std::string(prefix.begin(), prefix.end()) + "0123abcd.tmp";
 }
 
@@ -64,10 +64,10 @@ inline void ExpectSaveRemovesLeftover(const Save& save, const Leftover& leave)
     WriteFile(path, "earlier");
     WriteFile(other, "someone else's");
     leave(LeftoverName(path), other);
-    RecordingSink sink;
-    EXPECT_EQ(save(path, sink), 1);
-    EXPECT_THAT(sink.messages, testing::IsEmpty());
-    EXPECT_FALSE(std::filesystem::is_symlink(PathFromUtf8(path)));
+    RecordedMessages recorded;
+    EXPECT_EQ(save(path, recorded), 1);
+    EXPECT_THAT(recorded.messages, testing::IsEmpty());
+    EXPECT_FALSE(std::filesystem::is_symlink(storage::PathFromUtf8(path)));
     EXPECT_GT(FileContents(path).size(), 100u);
     EXPECT_EQ(FileContents(other), "someone else's");
     EXPECT_EQ(EntriesIn(folder.Path()), 2u);

@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "FileBytes.h"
-#include "RecordingSink.h"
+#include "RecordedMessages.h"
 #include "SaveFailure.h"
 #include "TempFolder.h"
+
+namespace storage {
 
 namespace {
 
@@ -34,8 +36,8 @@ void SaveUnderFileSizeLimit(const Save& save)
     limit.rlim_cur = 32;
     setrlimit(RLIMIT_FSIZE, &limit);
 
-    RecordingSink sink;
-    const int result = save(path, sink);
+    RecordedMessages recorded;
+    const int result = save(path, recorded);
 
     int failures = 0;
     const auto check = [&failures](bool ok, const char* what) {
@@ -45,7 +47,7 @@ void SaveUnderFileSizeLimit(const Save& save)
         }
     };
     check(result == -1, "the save did not return -1");
-    check(sink.messages == std::vector<std::string>{SaveMessage(path, "ﾌｧｲﾙが大きすぎます。")},
+    check(recorded.messages == std::vector<std::string>{SaveMessage(path, "ﾌｧｲﾙが大きすぎます。")},
           "not the save message with the reason");
     check(FileContents(path) == "earlier", "the earlier file changed");
     check(EntriesIn(folder.Path()) == 1, "a temporary file was left behind");
@@ -64,8 +66,8 @@ TEST_P(SaveFailure, WritesThroughALinkAndKeepsTheLink)
     const std::string link = folder.File("link.dat");
     WriteFile(target, "earlier");
     fs::create_symlink(PathFromUtf8(target), PathFromUtf8(link));
-    RecordingSink sink;
-    ASSERT_EQ(GetParam().save(link, sink), 1);
+    RecordedMessages recorded;
+    ASSERT_EQ(GetParam().save(link, recorded), 1);
     EXPECT_TRUE(fs::is_symlink(PathFromUtf8(link)));
     EXPECT_GT(FileContents(target).size(), 100u);
     EXPECT_EQ(EntriesIn(folder.Path()), 2u);
@@ -78,8 +80,8 @@ TEST_P(SaveFailure, KeepsTheEarlierFilesPermissions)
     WriteFile(path, "earlier");
     const auto perms = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
     fs::permissions(PathFromUtf8(path), perms);
-    RecordingSink sink;
-    ASSERT_EQ(GetParam().save(path, sink), 1);
+    RecordedMessages recorded;
+    ASSERT_EQ(GetParam().save(path, recorded), 1);
     EXPECT_EQ(fs::status(PathFromUtf8(path)).permissions(), perms);
 }
 
@@ -103,3 +105,5 @@ TEST_P(SaveFailure, RemovesAReadOnlyOrLinkedTemporaryFileLeftByAKilledSave)
 }
 
 }  // namespace
+
+}  // namespace storage

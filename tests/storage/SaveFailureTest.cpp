@@ -10,11 +10,13 @@
 #include "FileBytes.h"
 #include "FileErrors.h"
 #include "LastSettingsFile.h"
-#include "RecordingSink.h"
+#include "RecordedMessages.h"
 #include "SaveFailure.h"
 #include "ScreenValues.h"
 #include "SlotFile.h"
 #include "TempFolder.h"
+
+namespace storage {
 
 namespace {
 
@@ -22,17 +24,17 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-int SaveSettings(const std::string& path, MessageSink& sink)
+int SaveSettings(const std::string& path, MessageReceiver& recorded)
 {
-    return SaveLastSettings(path, DefaultScreenValues(), sink);
+    return SaveLastSettings(path, DefaultScreenValues(), recorded);
 }
 
-int SaveSlots(const std::string& path, MessageSink& sink)
+int SaveSlots(const std::string& path, MessageReceiver& recorded)
 {
     SlotArray slots;
     for (auto& slot : slots)
         slot = SettingFromScreen(DefaultScreenValues());
-    return SaveSlotFile(path, slots, sink);
+    return SaveSlotFile(path, slots, recorded);
 }
 
 TEST_P(SaveFailure, ReplacesAnEarlierFileWholeAndLeavesNothingBehind)
@@ -40,9 +42,9 @@ TEST_P(SaveFailure, ReplacesAnEarlierFileWholeAndLeavesNothingBehind)
     TempFolder folder;
     const std::string path = folder.File("設定.dat");
     WriteFile(path, "earlier");
-    RecordingSink sink;
-    ASSERT_EQ(GetParam().save(path, sink), 1);
-    EXPECT_THAT(sink.messages, IsEmpty());
+    RecordedMessages recorded;
+    ASSERT_EQ(GetParam().save(path, recorded), 1);
+    EXPECT_THAT(recorded.messages, IsEmpty());
     EXPECT_GT(FileContents(path).size(), 100u);
     EXPECT_EQ(EntriesIn(folder.Path()), 1u);
 }
@@ -51,9 +53,9 @@ TEST_P(SaveFailure, MissingFolderShowsTheSaveMessage)
 {
     TempFolder folder;
     const std::string path = folder.File("無い/setting.dat");
-    RecordingSink sink;
-    EXPECT_EQ(GetParam().save(path, sink), -1);
-    EXPECT_THAT(sink.messages, ElementsAre(SaveMessage(path, "ﾌｧｲﾙまたはﾌｫﾙﾀﾞがありません。")));
+    RecordedMessages recorded;
+    EXPECT_EQ(GetParam().save(path, recorded), -1);
+    EXPECT_THAT(recorded.messages, ElementsAre(SaveMessage(path, "ﾌｧｲﾙまたはﾌｫﾙﾀﾞがありません。")));
     EXPECT_EQ(EntriesIn(folder.Path()), 0u);
 }
 
@@ -62,9 +64,9 @@ TEST_P(SaveFailure, FolderInThePlaceOfTheFileShowsTheSaveMessage)
     TempFolder folder;
     const std::string path = folder.File("setting.dat");
     fs::create_directory(PathFromUtf8(path));
-    RecordingSink sink;
-    EXPECT_EQ(GetParam().save(path, sink), -1);
-    EXPECT_THAT(sink.messages, ElementsAre(SaveMessage(path, "通常のﾌｧｲﾙではありません。")));
+    RecordedMessages recorded;
+    EXPECT_EQ(GetParam().save(path, recorded), -1);
+    EXPECT_THAT(recorded.messages, ElementsAre(SaveMessage(path, "通常のﾌｧｲﾙではありません。")));
     EXPECT_TRUE(fs::is_directory(PathFromUtf8(path)));
     EXPECT_EQ(EntriesIn(folder.Path()), 1u);
 }
@@ -86,10 +88,11 @@ TEST(ReadFileBytes, FolderInThePlaceOfTheFileShowsTheOpenMessage)
 {
     TempFolder folder;
     std::string bytes;
-    RecordingSink sink;
+    RecordedMessages recorded;
     const std::string path = folder.File("");
-    EXPECT_FALSE(ReadFileBytes(path, bytes, sink));
-    EXPECT_THAT(sink.messages, ElementsAre("ﾌｧｲﾙを開けません。(読出し)\n -> " + path + "\n通常のﾌｧｲﾙではありません。"));
+    EXPECT_FALSE(ReadFileBytes(path, bytes, recorded));
+    EXPECT_THAT(recorded.messages,
+                ElementsAre("ﾌｧｲﾙを開けません。(読出し)\n -> " + path + "\n通常のﾌｧｲﾙではありません。"));
 }
 
 // No setting file is anywhere near a megabyte: a larger one is refused without being read.
@@ -101,17 +104,19 @@ TEST(ReadFileBytes, FileLargerThanAnySettingFileIsRefusedUnread)
     for (const std::uintmax_t size : {std::uintmax_t{kMaxSettingFileBytes} + 1, std::uintmax_t{2} << 30}) {
         fs::resize_file(PathFromUtf8(path), size);
         std::string bytes;
-        RecordingSink sink;
-        EXPECT_FALSE(ReadFileBytes(path, bytes, sink));
-        EXPECT_THAT(sink.messages,
+        RecordedMessages recorded;
+        EXPECT_FALSE(ReadFileBytes(path, bytes, recorded));
+        EXPECT_THAT(recorded.messages,
                     ElementsAre("ﾌｧｲﾙを開けません。(読出し)\n -> " + path + "\n設定ﾌｧｲﾙとしては大きすぎます。(1MB超)"));
         EXPECT_TRUE(bytes.empty());
     }
     fs::resize_file(PathFromUtf8(path), kMaxSettingFileBytes);
     std::string bytes;
-    RecordingSink sink;
-    EXPECT_TRUE(ReadFileBytes(path, bytes, sink));
+    RecordedMessages recorded;
+    EXPECT_TRUE(ReadFileBytes(path, bytes, recorded));
     EXPECT_EQ(bytes.size(), kMaxSettingFileBytes);
 }
 
 }  // namespace
+
+}  // namespace storage

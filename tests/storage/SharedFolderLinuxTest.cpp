@@ -18,9 +18,11 @@
 #include "FileReplacement.h"
 #include "LastSettingsFile.h"
 #include "OutputFile.h"
-#include "RecordingSink.h"
+#include "RecordedMessages.h"
 #include "SaveFailure.h"
 #include "TempFolder.h"
+
+namespace storage {
 
 namespace {
 
@@ -65,12 +67,12 @@ TEST_F(SharedFolder, AnotherUsersLinkIsNeitherReadNorWrittenNorCopied)
     PlantLink("setting.dat", kOtherUser);
     PlantLink("list.txt", kOtherUser);
 
-    RecordingSink sink;
+    RecordedMessages recorded;
     SCREEN_VALUES values = DefaultScreenValues();
-    EXPECT_EQ(ReadLastSettings(In("setting.dat"), values, sink), -1);
-    KeepLastSettingsCopy(In("setting.dat"), KeptLastSettings::Unreadable, sink);
-    EXPECT_EQ(SaveLastSettings(In("setting.dat"), values, sink), -1);
-    EXPECT_THAT(sink.messages,
+    EXPECT_EQ(ReadLastSettings(In("setting.dat"), values, recorded), -1);
+    KeepLastSettingsCopy(In("setting.dat"), KeptLastSettings::Unreadable, recorded);
+    EXPECT_EQ(SaveLastSettings(In("setting.dat"), values, recorded), -1);
+    EXPECT_THAT(recorded.messages,
                 ElementsAre("ﾌｧｲﾙを開けません。(読出し)\n -> " + In("setting.dat") + "\n" + kRefusedLink,
                             SaveMessage(In("setting.dat"), kRefusedLink)));
     EXPECT_THROW(OutputFile{In("list.txt")}, std::system_error);
@@ -103,9 +105,9 @@ TEST_F(SharedFolder, LinksTheKernelWouldFollowAreFollowed)
         PlantLink("setting.dat", c.linkOwner);
         ASSERT_EQ(::chown(shared.c_str(), c.folderOwner, static_cast<gid_t>(-1)), 0);
         ::chmod(shared.c_str(), c.folderMode);
-        RecordingSink sink;
-        ASSERT_EQ(SaveLastSettings(In("setting.dat"), DefaultScreenValues(), sink), 1);
-        EXPECT_THAT(sink.messages, IsEmpty());
+        RecordedMessages recorded;
+        ASSERT_EQ(SaveLastSettings(In("setting.dat"), DefaultScreenValues(), recorded), 1);
+        EXPECT_THAT(recorded.messages, IsEmpty());
         EXPECT_EQ(FileContents(victim).rfind("Radix: ", 0), 0u);
         EXPECT_TRUE(fs::is_symlink(shared / "setting.dat"));
     }
@@ -118,8 +120,8 @@ TEST_F(SharedFolder, TheCopyIsANewFileThatIsNoWiderOpenThanTheFileItKeeps)
     ::chmod(path.c_str(), 0600);
     fs::create_symlink(victim, shared / "setting.dat.bak");
     const mode_t mask = ::umask(0);
-    RecordingSink sink;
-    KeepLastSettingsCopy(path, KeptLastSettings::Unreadable, sink);
+    RecordedMessages recorded;
+    KeepLastSettingsCopy(path, KeptLastSettings::Unreadable, recorded);
     ::umask(mask);
 
     EXPECT_FALSE(fs::is_symlink(shared / "setting.dat.bak"));
@@ -139,10 +141,10 @@ TEST(FileKinds, WhatIsNoRegularFileIsNeitherReadNorReplaced)
     for (const std::string& path : {fifo, zero}) {
         SCOPED_TRACE(path);
         std::string bytes;
-        RecordingSink sink;
-        EXPECT_FALSE(ReadFileBytes(path, bytes, sink));
-        EXPECT_EQ(SaveFileBytes(path, "Radix: 1", sink), -1);
-        EXPECT_THAT(sink.messages,
+        RecordedMessages recorded;
+        EXPECT_FALSE(ReadFileBytes(path, bytes, recorded));
+        EXPECT_EQ(SaveFileBytes(path, "Radix: 1", recorded), -1);
+        EXPECT_THAT(recorded.messages,
                     ElementsAre("ﾌｧｲﾙを開けません。(読出し)\n -> " + path + "\n通常のﾌｧｲﾙではありません。",
                                 SaveMessage(path, "通常のﾌｧｲﾙではありません。")));
     }
@@ -162,9 +164,9 @@ TEST(FileNames, TheLongestLegalNameIsWrittenAndReplaced)
             EXPECT_EQ(FileContents(path), bytes);
         }
     }
-    RecordingSink sink;
-    EXPECT_EQ(SaveLastSettings(path, DefaultScreenValues(), sink), 1);
-    EXPECT_THAT(sink.messages, IsEmpty());
+    RecordedMessages recorded;
+    EXPECT_EQ(SaveLastSettings(path, DefaultScreenValues(), recorded), 1);
+    EXPECT_THAT(recorded.messages, IsEmpty());
     EXPECT_EQ(EntriesIn(folder.Path()), 1u);
 }
 
@@ -211,3 +213,5 @@ TEST(FileReplacement, ANamedNewVersionIsRemovedOnSignalsThatEndTheCommandLine)
 }
 
 }  // namespace
+
+}  // namespace storage

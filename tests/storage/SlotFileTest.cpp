@@ -7,9 +7,16 @@
 
 #include "Outcome.h"
 #include "Printers.h"
-#include "RecordingSink.h"
+#include "RecordedMessages.h"
 #include "TempFolder.h"
 #include "TextEdits.h"
+
+using series::IndexOf;
+using series::Padding;
+using series::Radix;
+using series::SERIES_SETTING;
+
+namespace storage {
 
 namespace {
 
@@ -89,13 +96,13 @@ TEST_P(LoadSlotFileTable, FillsTheSlotsAsFarAsItReads)
     const std::string path = folder.File("slots.kvex");
     WriteFile(path, c.bytes);
     SlotArray slots = Before();
-    RecordingSink sink;
+    RecordedMessages recorded;
 
-    const int result = LoadSlotFile(path, slots, sink);
+    const int result = LoadSlotFile(path, slots, recorded);
 
     for (std::size_t k = 0; k < slots.size(); ++k)
         EXPECT_EQ(slots[k], c.expected[k]) << "slot " << k;
-    ExpectOutcome(result, sink, c.message);
+    ExpectOutcome(result, recorded, c.message);
 }
 
 SlotArray WithSlot(SlotArray slots, std::size_t k, const SERIES_SETTING& s)
@@ -160,9 +167,10 @@ TEST(LoadSlotFile, MissingFileShowsTheOpenMessage)
     TempFolder folder;
     const std::string path = folder.File("無い.kvex");
     SlotArray slots = Before();
-    RecordingSink sink;
-    EXPECT_EQ(LoadSlotFile(path, slots, sink), -1);
-    EXPECT_THAT(sink.messages, ElementsAre("ﾌｧｲﾙを開けません。(読出し)\n -> " + path + "\nﾌｧｲﾙまたはﾌｫﾙﾀﾞがありません。"));
+    RecordedMessages recorded;
+    EXPECT_EQ(LoadSlotFile(path, slots, recorded), -1);
+    EXPECT_THAT(recorded.messages,
+                ElementsAre("ﾌｧｲﾙを開けません。(読出し)\n -> " + path + "\nﾌｧｲﾙまたはﾌｫﾙﾀﾞがありません。"));
     EXPECT_EQ(slots, Before());
 }
 
@@ -170,12 +178,12 @@ TEST(SaveSlotFile, RoundTripsTheFixtureByteForByte)
 {
     TempFolder folder;
     SlotArray slots = Before();
-    RecordingSink sink;
+    RecordedMessages recorded;
     WriteFile(folder.File("in.kvex"), kSlots);
-    ASSERT_EQ(LoadSlotFile(folder.File("in.kvex"), slots, sink), 1);
-    ASSERT_EQ(SaveSlotFile(folder.File("out.kvex"), slots, sink), 1);
+    ASSERT_EQ(LoadSlotFile(folder.File("in.kvex"), slots, recorded), 1);
+    ASSERT_EQ(SaveSlotFile(folder.File("out.kvex"), slots, recorded), 1);
     EXPECT_EQ(FileContents(folder.File("out.kvex")), kSlots);
-    EXPECT_THAT(sink.messages, IsEmpty());
+    EXPECT_THAT(recorded.messages, IsEmpty());
 }
 
 TEST(SaveSlotFile, WritesPresenceFlagsAndNullForEmptyTexts)
@@ -186,8 +194,8 @@ TEST(SaveSlotFile, WritesPresenceFlagsAndNullForEmptyTexts)
     slots[3].Prefix_Str = "";
     slots[3].Suffix_Str = "S";
     slots[3].SubAdd_Delimiter = "";
-    RecordingSink sink;
-    ASSERT_EQ(SaveSlotFile(path, slots, sink), 1);
+    RecordedMessages recorded;
+    ASSERT_EQ(SaveSlotFile(path, slots, recorded), 1);
     const std::string bytes = FileContents(path);
     EXPECT_NE(bytes.find("No: 3\r\nRadix: 1\r\nStart_No: 0\r\nCount: 10\r\nIncrement: 2\r\nPrefix: 0\r\n"
                          "Prefix_Str: NULL\r\nSuffix: 1\r\nSuffix_Str: S\r\nPadding: 2\r\nDigits: 4\r\n"
@@ -195,7 +203,7 @@ TEST(SaveSlotFile, WritesPresenceFlagsAndNullForEmptyTexts)
                          "No: 4\r\n"),
               std::string::npos);
     SlotArray back = Before();
-    ASSERT_EQ(LoadSlotFile(path, back, sink), 1);
+    ASSERT_EQ(LoadSlotFile(path, back, recorded), 1);
     EXPECT_EQ(back, slots);
 }
 
@@ -221,13 +229,13 @@ TEST_P(SlotTextThatWouldNotReadBack, RefusesTheSaveAndKeepsTheEarlierFile)
     WriteFile(path, "earlier");
     SlotArray slots = FixtureSlots();
     slots[c.slot].*c.field = c.text;
-    RecordingSink sink;
+    RecordedMessages recorded;
 
-    ExpectOutcome(SaveSlotFile(path, slots, sink), sink, c.message);
+    ExpectOutcome(SaveSlotFile(path, slots, recorded), recorded, c.message);
 
     if (c.message.empty()) {
         SlotArray back = Before();
-        EXPECT_EQ(LoadSlotFile(path, back, sink), 1);
+        EXPECT_EQ(LoadSlotFile(path, back, recorded), 1);
         EXPECT_EQ(back, slots);
     } else {
         EXPECT_EQ(FileContents(path), "earlier");
@@ -269,11 +277,13 @@ TEST(SaveSlotFile, RefusesATextThatCodePage932CannotHold)
         WriteFile(path, "earlier");
         SlotArray slots = FixtureSlots();
         slots[6].Suffix_Str = text;
-        RecordingSink sink;
-        EXPECT_EQ(SaveSlotFile(path, slots, sink), -1);
-        EXPECT_THAT(sink.messages, ElementsAre("ﾌｧｲﾙを開けません。(保存)\n -> " + path));
+        RecordedMessages recorded;
+        EXPECT_EQ(SaveSlotFile(path, slots, recorded), -1);
+        EXPECT_THAT(recorded.messages, ElementsAre("ﾌｧｲﾙを開けません。(保存)\n -> " + path));
         EXPECT_EQ(FileContents(path), "earlier");
     }
 }
 
 }  // namespace
+
+}  // namespace storage

@@ -9,9 +9,11 @@
 #include "FileBytes.h"
 #include "FileCalls.h"
 #include "FileReplacement.h"
-#include "RecordingSink.h"
+#include "RecordedMessages.h"
 #include "SaveFailure.h"
 #include "TempFolder.h"
+
+namespace storage {
 
 namespace {
 
@@ -26,8 +28,8 @@ TEST(FileReplacement, ASaveThatIsStillWritingKeepsItsVersionWhileAnotherSaveOfTh
     ASSERT_TRUE(WriteAll(first.Fd(), "first", 5));
     EXPECT_EQ(EntriesIn(folder.Path()), 2u);
 
-    RecordingSink sink;
-    ASSERT_EQ(SaveFileBytes(path, "second", sink), 1);
+    RecordedMessages recorded;
+    ASSERT_EQ(SaveFileBytes(path, "second", recorded), 1);
     EXPECT_EQ(FileContents(path), "second");
     EXPECT_EQ(EntriesIn(folder.Path()), 2u);
 
@@ -42,12 +44,14 @@ TEST(FileReplacement, AKilledSavesVersionOfAnotherFileIsLeftToThatFilesNextSave)
     const std::string path = folder.File("setting.dat");
     const std::string otherLeftover = LeftoverName(folder.File("slots.kvex"));
     WriteFile(otherLeftover, "DataCount: 1");
-    RecordingSink sink;
-    ASSERT_EQ(SaveFileBytes(path, "new", sink), 1);
+    RecordedMessages recorded;
+    ASSERT_EQ(SaveFileBytes(path, "new", recorded), 1);
     EXPECT_EQ(FileContents(otherLeftover), "DataCount: 1");
-    ASSERT_EQ(SaveFileBytes(folder.File("slots.kvex"), "new", sink), 1);
+    ASSERT_EQ(SaveFileBytes(folder.File("slots.kvex"), "new", recorded), 1);
     EXPECT_FALSE(fs::exists(PathFromUtf8(otherLeftover)));
     EXPECT_EQ(EntriesIn(folder.Path()), 2u);
 }
 
 }  // namespace
+
+}  // namespace storage

@@ -5,6 +5,8 @@
 #include <climits>
 #include <string>
 
+namespace storage {
+
 namespace {
 
 using namespace std::string_literals;
@@ -110,3 +112,5 @@ TEST(TokenReader, WhiteSpaceIsTheCRuntimeSet)
 }
 
 }  // namespace
+
+}  // namespace storage

@@ -9,8 +9,12 @@
 #include "Cp932.h"
 #include "IntegerText.h"
 #include "LastSettingsFile.h"
-#include "RecordingSink.h"
+#include "RecordedMessages.h"
 #include "SlotFile.h"
+
+using series::SERIES_SETTING;
+using storage::SCREEN_VALUES;
+using storage::SlotArray;
 
 namespace {
 
@@ -58,7 +62,7 @@ const std::array<SameField<SERIES_SETTING>, 15> kSlotFields = {
 // Values no input is likely to hold, so that a field the parser should not touch shows.
 SCREEN_VALUES ScreenStart()
 {
-    SCREEN_VALUES v = DefaultScreenValues();
+    SCREEN_VALUES v = storage::DefaultScreenValues();
     v.StoreIndex = 7;
     v.ScrCount = 424242;
     v.ScrPrefix = "前の値";
@@ -71,7 +75,7 @@ SlotArray SlotsStart()
     SlotArray slots;
     for (std::size_t k = 0; k < slots.size(); ++k) {
         slots[k].Radix = static_cast<int32_t>(k) + 100;
-        slots[k].Prefix_Str = "前" + IntToStr(static_cast<int64_t>(k));
+        slots[k].Prefix_Str = "前" + series::IntToStr(static_cast<int64_t>(k));
         slots[k].SubAdd_Padding = true;
     }
     return slots;
@@ -79,7 +83,7 @@ SlotArray SlotsStart()
 
 std::string TextProblem(const std::string& text)
 {
-    if (!CanEncodeCp932(text))
+    if (!storage::CanEncodeCp932(text))
         return "a text is not code page 932";
     const auto bad = [](char c) { return c == '\0' || c == ' ' || (c >= '\t' && c <= '\r'); };
     if (std::any_of(text.begin(), text.end(), bad))
@@ -102,20 +106,20 @@ int LineOf(const std::string& message, const std::array<std::string_view, N>& na
 }
 
 // The result and messages agree, and there is a line to blame for a failure.
-std::string ResultProblem(int result, const RecordingSink& sink)
+std::string ResultProblem(int result, const RecordedMessages& recorded)
 {
     if (result == 1)
-        return sink.messages.empty() ? "" : "a message on success";
+        return recorded.messages.empty() ? "" : "a message on success";
     if (result != -1)
         return "a result other than 1 and -1";
-    return sink.messages.size() == 1 ? "" : "not one message on failure";
+    return recorded.messages.size() == 1 ? "" : "not one message on failure";
 }
 
 // The last-settings writer writes "NULL" for a text that Trim leaves empty.
 SCREEN_VALUES AsWritten(SCREEN_VALUES v)
 {
     for (std::string* text : {&v.ScrPrefix, &v.ScrSuffix, &v.ScrSubAddDelimiter}) {
-        if (Trim(*text).empty())
+        if (series::Trim(*text).empty())
             text->clear();
     }
     return v;
@@ -128,9 +132,9 @@ std::string RoundTripProblem(const Record& read, const Record& expected, Record 
     const std::optional<std::string> written = format(read);
     if (!written)
         return "what was read cannot be written";
-    RecordingSink sink;
-    if (parse(*written, start, sink) != 1)
-        return "what was written does not read: " + (sink.messages.empty() ? "" : sink.messages[0]);
+    RecordedMessages recorded;
+    if (parse(*written, start, recorded) != 1)
+        return "what was written does not read: " + (recorded.messages.empty() ? "" : recorded.messages[0]);
     if (start != expected)
         return "what was written reads back otherwise";
     return {};
@@ -142,16 +146,16 @@ std::string CheckLastSettingsParser(std::string_view bytes)
 {
     const SCREEN_VALUES start = ScreenStart();
     SCREEN_VALUES values = start;
-    RecordingSink sink;
-    const int result = ParseLastSettings(bytes, values, sink);
-    if (std::string problem = ResultProblem(result, sink); !problem.empty())
+    RecordedMessages recorded;
+    const int result = storage::ParseLastSettings(bytes, values, recorded);
+    if (std::string problem = ResultProblem(result, recorded); !problem.empty())
         return problem;
     if (values.StoreIndex != start.StoreIndex)
         return "StoreIndex changed";
     if (result == -1) {
-        const int failed = LineOf(sink.messages[0], kScreenNames);
+        const int failed = LineOf(recorded.messages[0], kScreenNames);
         if (failed < 0)
-            return "unknown message: " + sink.messages[0];
+            return "unknown message: " + recorded.messages[0];
         for (std::size_t i = static_cast<std::size_t>(failed) + 1; i < kScreenFields.size(); ++i) {
             if (!kScreenFields[i](values, start))
                 return "a field after the failed line changed";
@@ -162,23 +166,23 @@ std::string CheckLastSettingsParser(std::string_view bytes)
             return problem;
     }
 
-    return RoundTripProblem(values, AsWritten(values), start, FormatLastSettings, ParseLastSettings);
+    return RoundTripProblem(values, AsWritten(values), start, storage::FormatLastSettings, storage::ParseLastSettings);
 }
 
 std::string CheckSlotFileParser(std::string_view bytes)
 {
     const SlotArray start = SlotsStart();
     SlotArray slots = start;
-    RecordingSink sink;
-    const int result = ParseSlotFile(bytes, slots, sink);
-    if (std::string problem = ResultProblem(result, sink); !problem.empty())
+    RecordedMessages recorded;
+    const int result = storage::ParseSlotFile(bytes, slots, recorded);
+    if (std::string problem = ResultProblem(result, recorded); !problem.empty())
         return problem;
 
     // The first slot and line that must still hold their old values.
     std::size_t untouchedSlot = slots.size();
     std::size_t untouchedLine = 0;
     if (result == -1) {
-        const std::string& message = sink.messages[0];
+        const std::string& message = recorded.messages[0];
         if (message == "'ﾃﾞｰﾀ数'読出異常です。") {
             untouchedSlot = 0;
         } else {
@@ -186,9 +190,9 @@ std::string CheckSlotFileParser(std::string_view bytes)
             if (open == std::string::npos || message.back() != ')')
                 return "unknown message: " + message;
             const std::string number = message.substr(open + 5, message.size() - open - 6);
-            const int block = StrToIntDef(number, -1);
+            const int block = series::StrToIntDef(number, -1);
             const int failed = LineOf(message.substr(0, open), kSlotNames);
-            if (block < 0 || block > 9 || IntToStr(block) != number || failed < 0)
+            if (block < 0 || block > 9 || series::IntToStr(block) != number || failed < 0)
                 return "unknown message: " + message;
             untouchedSlot = static_cast<std::size_t>(block);
             untouchedLine = static_cast<std::size_t>(failed) + 1;
@@ -207,5 +211,5 @@ std::string CheckSlotFileParser(std::string_view bytes)
         }
     }
 
-    return RoundTripProblem(slots, slots, start, FormatSlotFile, ParseSlotFile);
+    return RoundTripProblem(slots, slots, start, storage::FormatSlotFile, storage::ParseSlotFile);
 }

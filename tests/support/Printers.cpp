@@ -1,5 +1,19 @@
 #include "Printers.h"
 
+namespace series {
+
+void PrintTo(const SERIES_SETTING& s, std::ostream* os)
+{
+    *os << "{Radix " << s.Radix << ", Start_No " << s.Start_No << ", Count " << s.Count << ", Increment " << s.Increment
+        << ", Prefix '" << s.Prefix_Str << "', Suffix '" << s.Suffix_Str << "', Padding " << s.Padding << ", Digits "
+        << s.Digits << ", SubAdd_Enable " << s.SubAdd_Enable << ", SubAdd_Padding " << s.SubAdd_Padding
+        << ", Delimiter '" << s.SubAdd_Delimiter << "', SubAdd_Count " << s.SubAdd_Count << "}";
+}
+
+}  // namespace series
+
+namespace storage {
+
 void PrintTo(const SCREEN_VALUES& v, std::ostream* os)
 {
     *os << "{StoreIndex " << v.StoreIndex << ", Radix " << v.ScrRadix << ", StartNo " << v.ScrStartNo << ", Count "
@@ -10,11 +24,4 @@ void PrintTo(const SCREEN_VALUES& v, std::ostream* os)
         << "}";
 }
 
-void PrintTo(const SERIES_SETTING& s, std::ostream* os)
-{
-    *os << "{Radix " << s.Radix << ", Start_No " << s.Start_No << ", Count " << s.Count << ", Increment "
-        << s.Increment << ", Prefix '" << s.Prefix_Str << "', Suffix '" << s.Suffix_Str << "', Padding "
-        << s.Padding << ", Digits " << s.Digits << ", SubAdd_Enable " << s.SubAdd_Enable << ", SubAdd_Padding "
-        << s.SubAdd_Padding << ", Delimiter '" << s.SubAdd_Delimiter << "', SubAdd_Count " << s.SubAdd_Count
-        << "}";
-}
+}  // namespace storage

@@ -6,5 +6,11 @@
 #include "SeriesSetting.h"
 
 // Readable records in failure output.
-void PrintTo(const SCREEN_VALUES& v, std::ostream* os);
+// In the records' own namespaces, where GoogleTest looks for them.
+namespace series {
 void PrintTo(const SERIES_SETTING& s, std::ostream* os);
+}  // namespace series
+
+namespace storage {
+void PrintTo(const SCREEN_VALUES& v, std::ostream* os);
+}  // namespace storage

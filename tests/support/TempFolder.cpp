@@ -7,6 +7,8 @@
 
 #include "FileBytes.h"
 
+using storage::PathFromUtf8;
+
 namespace fs = std::filesystem;
 
 TempFolder::TempFolder()

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "MessageSink.h"
+#include "MessageReceiver.h"
 
 // Keeps every message the files show, in order.
-class RecordingSink : public MessageSink {
+class RecordedMessages : public storage::MessageReceiver {
 public:
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
 
