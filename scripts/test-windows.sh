@@ -15,7 +15,7 @@ build="$(realpath -m "${2:-$root/build-windows}")"
 
 source "$root/scripts/install-packages.sh"
 install_missing_packages cmake ninja-build g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev googletest \
-  libcli11-dev wine wine64 librsvg2-bin icoutils qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic \
+  libcli11-dev wine wine64 librsvg2-bin icoutils qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic fonts-dejavu-core \
   nsis xvfb xdotool xclip libxml2-utils imagemagick
 
 bash "$root/scripts/setup.sh" "$native" cp932_table_file kuiretto

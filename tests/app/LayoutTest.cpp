@@ -205,11 +205,19 @@ TEST_F(LayoutTest, EveryValueStaysReadableWithTheLongestValues)
     Click("Btn_Store");
     ExpectEveryValueReadable(form.get());
 
-    // What does not fit is cut short with the whole text at hand.
+    // What does not fit (in the fonts of Linux's tests) is cut short with the whole
+    // text at hand; a narrower font shows it whole.
     const auto* prefix = Control<QLabel>("Lbl_Prev_Prefix");
-    EXPECT_EQ(prefix->toolTip(), "WWWWWWWWWW");
-    EXPECT_EQ(prefix->accessibleName(), "WWWWWWWWWW");
-    EXPECT_TRUE(prefix->text().startsWith("WWW")) << prefix->text().toStdString();
+    if (prefix->text() != "WWWWWWWWWW") {
+        EXPECT_EQ(prefix->toolTip(), "WWWWWWWWWW");
+        EXPECT_EQ(prefix->accessibleName(), "WWWWWWWWWW");
+        EXPECT_TRUE(prefix->text().startsWith("WWW") && prefix->text().endsWith(u'…')) << prefix->text().toStdString();
+    } else {
+        EXPECT_EQ(prefix->toolTip(), "");
+    }
+#ifdef Q_OS_LINUX
+    EXPECT_NE(prefix->text(), "WWWWWWWWWW");
+#endif
     EXPECT_EQ(Control<QLabel>("Lbl_Prev_Suffix")->text(), "WWWWWWWWWW");
 }
 
