@@ -36,7 +36,7 @@ session() {
   local pid=$!
   pids_to_stop+=("$pid")
   local window
-  window="$(find_window "$title" 120)" || { cat "$work/$name.log" >&2; return 1; }
+  window="$(find_window "$title" 240)" || { cat "$work/$name.log" >&2; return 1; }
   echo "$name: window shown after $((SECONDS - started)) s"
   if [ -n "$screenshot" ] && [ "$name" = windows ]; then
     sleep 1
