@@ -107,6 +107,9 @@ OutputBuffer::OutputBuffer(SeriesSink sink, std::size_t capacity)
 
 void OutputBuffer::Put(std::string_view piece)
 {
+    // An empty piece may come without storage, and memcpy takes no null pointer even for nothing.
+    if (piece.empty())
+        return;
     if (piece.size() > capacity_ - used_) {
         Flush();
         if (piece.size() >= capacity_) {
