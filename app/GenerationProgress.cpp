@@ -68,9 +68,10 @@ GenerationProgress::~GenerationProgress() { delete dialog_.data(); }
 
 bool GenerationProgress::Report(int64_t written, int64_t inAll, bool pumpMessages)
 {
-    if (!clock_.isValid())
-        clock_.start();
-    if (!dialog_ && showDialog_ && clock_.elapsed() >= kShowAfterMs)
+    const series::Clock::TimePoint now = series::Clock::Current().Now();
+    if (!firstReport_)
+        firstReport_ = now;
+    if (!dialog_ && showDialog_ && now - *firstReport_ >= kShowAfter)
         ShowDialog();
     if (dialog_ && inAll > 0)
         dialog_->setValue(static_cast<int>(written * kSteps / inAll));

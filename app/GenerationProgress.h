@@ -1,12 +1,15 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
+
+#include "Clock.h"
 
 class QWidget;
 
@@ -19,8 +22,8 @@ class QWidget;
 // (Qt would drop one for a window under a modal dialog): closing stops the work.
 class GenerationProgress {
 public:
-    // Shown this long after the generator first reports.
-    static constexpr int kShowAfterMs = 500;
+    // Shown this long after the work first reports, by series::Clock.
+    static constexpr std::chrono::milliseconds kShowAfter{500};
 
     // `label` says what the work is.
     GenerationProgress(QWidget* window, bool showDialog, QString label);
@@ -40,7 +43,7 @@ private:
     QWidget* window_;
     bool showDialog_;
     QString label_;
-    QElapsedTimer clock_;
+    std::optional<series::Clock::TimePoint> firstReport_;
     // Owned here; a guard, as the window that parents it might go first.
     QPointer<QProgressDialog> dialog_;
     std::unique_ptr<InputHold> inputHold_;

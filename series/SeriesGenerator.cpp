@@ -6,6 +6,7 @@
 #include <new>
 #include <optional>
 
+#include "Clock.h"
 #include "ListLayout.h"
 #include "ListWriter.h"
 #include "NumberText.h"
@@ -27,7 +28,8 @@ int64_t ValuesToWrite(const SERIES_SETTING& s, const ListLayout& layout, bool in
     return std::min<int64_t>(s.Count, kQuietLineLimit / entries + 1);
 }
 
-// Reports progress about every 20 ms.
+// Reports progress at the first look at the clock, then about every 20 ms, so that
+// even a list that a fast machine writes in a moment lets the caller in once.
 class ProgressReport {
 public:
     ProgressReport(const SeriesProgress& progress, int64_t values, int64_t entriesPerValue)
@@ -53,23 +55,26 @@ public:
         if (valuesSinceCheck_ < ValuesPerCheck())
             return true;
         valuesSinceCheck_ = 0;
-        const auto now = std::chrono::steady_clock::now();
-        if (now - last_ < std::chrono::milliseconds(20))
+        Clock& clock = Clock::Current();
+        if (reported_ && clock.Now() - last_ < kInterval)
             return true;
         const bool goOn = progress_(written, values_);
-        last_ = std::chrono::steady_clock::now();
+        reported_ = true;
+        last_ = clock.Now();
         return goOn;
     }
 
 private:
     static constexpr int64_t kValuesPerCheck = 64;
     static constexpr int64_t kEntriesPerCheck = 1024;
+    static constexpr std::chrono::milliseconds kInterval{20};
 
     const SeriesProgress& progress_;
     int64_t values_;
     int64_t entriesPerValue_;
     int64_t valuesSinceCheck_ = 0;
-    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+    bool reported_ = false;
+    Clock::TimePoint last_;
 };
 
 class StringSink {

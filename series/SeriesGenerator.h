@@ -35,8 +35,8 @@ struct SeriesOptions {
     bool Interactive = true;
     WidthAnswer width = WidthAnswer::Ask;
     SeriesFormat format;
-    // Called about every 20 ms while the lines are written. The only call the generator
-    // makes back; none: run to the end.
+    // Called at the first look at the clock and then about every 20 ms (Clock.h) while
+    // the lines are written. The only call the generator makes back; none: run to the end.
     SeriesProgress progress;
 };
 

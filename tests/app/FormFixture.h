@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ManualClock.h"
 #include "PreviewView.h"
 #include "QtPrinters.h"
 #include "ScriptedDialogs.h"
@@ -57,6 +58,9 @@ protected:
     // A program write: the edit's change handler runs, nothing else does.
     void Write(const QString& edit, const QString& text) { Edit(edit)->setText(text); }
 
+    // Time stands still unless the test moves it: no progress dialog comes up, and long
+    // work lets the window's messages run once, at its first look at the clock.
+    ManualClock clock;
     ScriptedDialogs dialogs;
     TempFolder folder;
     // The program's folder is `folder` itself; the configuration folder does not exist yet.

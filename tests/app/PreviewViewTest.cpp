@@ -14,7 +14,6 @@
 #include <QStyle>
 #include <QStyleHints>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -22,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "ClipboardText.h"
+#include "ManualClock.h"
 #include "NumberedLines.h"
 #include "QtPrinters.h"
 
@@ -616,23 +617,22 @@ TEST_F(PreviewViewTest, ALongCopyThatRewritesLineEndsShowsItsProgressAndItsCance
 {
     if (kClipboardLineEnds == LineEnds::CrLf)
         GTEST_SKIP() << "the clipboard takes CR LF here: no copy rewrites line ends";
-    // 32 MB in CR LF lines; each look at the window's messages held back a tenth of a
-    // second until the dialog is up, so the copy takes long enough to show it.
+    // 32 MB in CR LF lines, copied in pieces of 4 MB that take a tenth of a second each
+    // by the clock: the dialog comes up at the sixth of eight, however fast the machine.
+    const ManualClock clock(std::chrono::milliseconds(100));
     view.setContents(Bytes(std::string(32 * 1024 * 1024 - 2, 'x') + "\r\n"));
     QGuiApplication::clipboard()->setText("kept");
     QString label;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* dialog = view.findChild<QProgressDialog*>();
-        if (!dialog || !dialog->isVisible() || dialog->value() <= 0) {
-            QThread::msleep(100);
+        if (!dialog || !dialog->isVisible() || dialog->value() <= 0)
             return;
-        }
         poll.stop();
         label = dialog->labelText();
         QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
     });
-    poll.start(1);
+    poll.start(0);
     press({{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_C, Qt::ControlModifier}});
 
     EXPECT_EQ(label, "ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしています...");

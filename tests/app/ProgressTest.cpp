@@ -6,13 +6,15 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
+#include <chrono>
 #include <functional>
 
 #include "FormFixture.h"
+#include "GenerationProgress.h"
+#include "ManualClock.h"
 
 namespace {
 
@@ -43,6 +45,10 @@ protected:
 
 class ProgressTest : public FormTest {
 protected:
+    // Each look at the clock finds 20 ms gone: the generator reports at every look, and
+    // the dialog comes up after about two dozen reports, however fast the machine.
+    ProgressTest() { clock.Tick(std::chrono::milliseconds(20)); }
+
     // The largest list the screen allows, about 1.2 GB: far more than half a second's work.
     void AskForTheLargestList()
     {
@@ -56,12 +62,8 @@ protected:
     {
         QObject::connect(&poll_, &QTimer::timeout, [this, act = std::move(act)] {
             auto* dialog = form->findChild<QProgressDialog*>();
-            if (!dialog || !dialog->isVisible() || dialog->value() <= 0) {
-                // The generator can outrun the dialog's delay on a fast machine: holding
-                // back each pass of the window's messages keeps the work long enough.
-                QThread::msleep(50);
+            if (!dialog || !dialog->isVisible() || dialog->value() <= 0)
                 return;
-            }
             poll_.stop();
             const auto* button = dialog->findChild<QPushButton*>();
             seen = {dialog->labelText(),    button ? button->text() : QString(),
@@ -70,7 +72,8 @@ protected:
                     dialog->value(),        dialog->maximum()};
             act(dialog);
         });
-        poll_.start(10);
+        // At every pass of the window's messages.
+        poll_.start(0);
     }
 
     static void PressCancel(QProgressDialog* dialog)
@@ -149,17 +152,42 @@ TEST_F(ProgressTest, ACancelledSaveLeavesTheFileAsItWas)
 TEST_F(ProgressTest, ShortWorkShowsNoDialog)
 {
     ShownDialogs shown;
-    // More than 50000 values let the window's messages run, but finish long before half a second.
+    // More than 50000 values let the window's messages run; here they are written
+    // before the clock moves at all.
+    clock.Tick(std::chrono::milliseconds(0));
     Write("Edt_DataCount", "60000");
     Click("Btn_Preview");
     Click("Btn_Copy");
     EXPECT_EQ(Memo()->lineCount(), 60000);
     EXPECT_EQ(shown.count, 0);
 
+    clock.Tick(std::chrono::milliseconds(20));
     AskForTheLargestList();
     WhenTheDialogIsUp(PressCancel);
     Click("Btn_Copy");
     EXPECT_EQ(shown.count, 1);  // and the watch sees one when there is one
+}
+
+TEST(GenerationProgressTest, ShowsItsDialogHalfASecondAfterTheFirstReportWhenAsked)
+{
+    for (const bool showDialog : {true, false}) {
+        QWidget window;
+        ManualClock clock;
+        GenerationProgress progress(&window, showDialog, QStringLiteral("work"));
+        const auto dialog = [&] { return window.findChild<QProgressDialog*>(); };
+        EXPECT_TRUE(progress.Report(1, 10, false));
+        clock.Advance(GenerationProgress::kShowAfter - std::chrono::milliseconds(1));
+        EXPECT_TRUE(progress.Report(2, 10, false));
+        EXPECT_EQ(dialog(), nullptr);
+        clock.Advance(std::chrono::milliseconds(1));
+        EXPECT_TRUE(progress.Report(3, 10, false));
+        ASSERT_EQ(dialog() != nullptr, showDialog);
+        if (showDialog) {
+            EXPECT_TRUE(dialog()->isVisible());
+            EXPECT_EQ(dialog()->labelText(), "work");
+            EXPECT_EQ(dialog()->value(), 300);  // of its thousand steps
+        }
+    }
 }
 
 class CloseDuringProgress : public ProgressTest,

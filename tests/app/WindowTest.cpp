@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -76,6 +77,8 @@ TEST_F(WindowTest, OnlyListsOfMoreThan50000ValuesLetOtherHandlersRunInsideThem)
 
 TEST_F(WindowTest, ClosingDuringALongGenerationStopsItAndThenCloses)
 {
+    // The generator reports at every look at the clock, and so sees the close at its next.
+    clock.Tick(std::chrono::milliseconds(20));
     Write("Edt_DataCount", "99999");
     Write("Edt_SubAddress_MaxCount", "100");
     Control<QCheckBox>("Chk_SubAddress_Enable")->setChecked(true);
@@ -85,13 +88,15 @@ TEST_F(WindowTest, ClosingDuringALongGenerationStopsItAndThenCloses)
 
     EXPECT_TRUE(form->isVisible());  // not while the preview was unwinding
     EXPECT_EQ(Memo()->contents(), memo);
-    QTest::qWait(50);
+    // The close waited for the generations, and follows them as the next message.
+    QCoreApplication::processEvents();
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(WindowTest, ClosingDuringACopyNestedInAPreviewStopsBoth)
 {
+    clock.Tick(std::chrono::milliseconds(20));
     Write("Edt_DataCount", "99999");
     Write("Edt_SubAddress_MaxCount", "100");
     Control<QCheckBox>("Chk_SubAddress_Enable")->setChecked(true);
@@ -102,7 +107,8 @@ TEST_F(WindowTest, ClosingDuringACopyNestedInAPreviewStopsBoth)
     });
     Click("Btn_Preview");
 
-    QTest::qWait(50);
+    // The close waited for the generations, and follows them as the next message.
+    QCoreApplication::processEvents();
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);

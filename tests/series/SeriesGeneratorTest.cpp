@@ -7,13 +7,13 @@
 #include <functional>
 #include <random>
 #include <string>
-#include <thread>
 #include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "LineTemplate.h"
+#include "ManualClock.h"
 #include "NumberText.h"
 #include "SeriesGenerator.h"
 
@@ -72,11 +72,13 @@ size_t CountLines(const std::string& text)
     return n;
 }
 
-// Makes a list long enough to reach a sink in several chunks, so that a slow sink lets
-// time pass while the lines are written.
+// Makes a list long enough to reach a sink in several chunks.
 const std::string kLongPrefix(40, 'P');
 
-// Checks the announced total against what arrives, and can be slow on purpose.
+// Time as a slow machine sees it: each look at the clock finds 25 ms gone.
+constexpr std::chrono::milliseconds kSlowTick{25};
+
+// Checks the announced total against what arrives.
 class CheckingSink {
 public:
     void Begin(uint64_t totalBytes)
@@ -87,13 +89,10 @@ public:
     void Append(const char* data, std::size_t size)
     {
         text.append(data, size);
-        if (delay.count())
-            std::this_thread::sleep_for(delay);
     }
     uint64_t announced = 0;
     int begins = 0;
     std::string text;
-    std::chrono::milliseconds delay{0};
 };
 
 }  // namespace
@@ -334,8 +333,8 @@ TEST(GenerateSeries, ReportsTheValuesWrittenOfTheValuesInAllWhileItWrites)
         SERIES_SETTING s = Decimal(0, count);
         s.Prefix_Str = kLongPrefix;
         std::vector<std::pair<int64_t, int64_t>> reports;
+        const ManualClock clock(kSlowTick);
         CheckingSink sink;
-        sink.delay = std::chrono::milliseconds(25);
         const SeriesProgress progress = [&](int64_t written, int64_t inAll) {
             reports.emplace_back(written, inAll);
             return true;
@@ -352,13 +351,40 @@ TEST(GenerateSeries, ReportsTheValuesWrittenOfTheValuesInAllWhileItWrites)
     }
 }
 
+TEST(GenerateSeries, ReportsAtItsFirstLookAtTheClockThenEveryTwentyMilliseconds)
+{
+    // One entry a value: the clock is looked at after every 64 values.
+    const SERIES_SETTING s = Decimal(0, 1000);
+    struct Case {
+        std::chrono::milliseconds tick;  // how far each look at the clock moves it
+        std::vector<int64_t> written;    // the values written at each report
+    };
+    const Case cases[] = {
+        {std::chrono::milliseconds(0), {64}},  // a machine that writes the list in no time
+        {std::chrono::milliseconds(10), {64, 192, 320, 448, 576, 704, 832, 960}},
+        {std::chrono::milliseconds(20), {64, 128, 192, 256, 320, 384, 448, 512, 576, 640, 704, 768, 832, 896, 960}},
+    };
+    for (const Case& c : cases) {
+        ManualClock clock(c.tick);
+        std::vector<int64_t> written;
+        CheckingSink sink;
+        const SeriesProgress progress = [&](int64_t done, int64_t) {
+            written.push_back(done);
+            return true;
+        };
+        EXPECT_EQ(GenerateSeries(s, FilledScreen(s), Options(true, WidthAnswer::Ask, progress), sink),
+                  SeriesOutcome(SeriesWritten{}));
+        EXPECT_EQ(written, c.written) << c.tick.count() << " ms a look";
+    }
+}
+
 TEST(GenerateSeries, StopsWhenTheProgressCallbackSaysSo)
 {
     SERIES_SETTING s = Decimal(0, 60000);
     s.Prefix_Str = kLongPrefix;
     int reports = 0;
+    const ManualClock clock(kSlowTick);
     CheckingSink sink;
-    sink.delay = std::chrono::milliseconds(25);
     const SeriesOptions options = Options(true, WidthAnswer::Ask, [&](int64_t, int64_t) { return ++reports < 2; });
     EXPECT_EQ(GenerateSeries(s, FilledScreen(s), options, sink), SeriesOutcome(SeriesStopped{}));
     EXPECT_EQ(reports, 2);
@@ -375,8 +401,9 @@ TEST(MakeSeries, KeepsItsOwnCopyWhileOtherHandlersRun)
         current.Count = 1;
         return ++reports > 0;
     });
+    // However fast the machine: the first look at the clock lets the handlers in.
+    const ManualClock clock;
     CheckingSink sink;
-    sink.delay = std::chrono::milliseconds(25);
     GenerateSeries(current, FilledScreen(current), options, sink);
     ASSERT_GT(reports, 0);
     EXPECT_EQ(CountLines(sink.text), 50001u);
