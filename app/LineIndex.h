@@ -15,7 +15,7 @@
 class LineIndex {
 public:
     // Text per entry of the index: a line is found by scanning at most one block.
-    static constexpr std::size_t kBlockBytes = 16 * 1024;
+    static constexpr std::size_t kBlockBytes = std::size_t{16} * 1024;
 
     // A place in the text: a line and a byte offset into its contents.
     struct Position {

@@ -44,9 +44,9 @@ constexpr std::size_t kMaxMeasuredBytes = 4096;
 // shares the text's bytes where no line end needs rewriting, as the whole text always
 // does; a longer primary selection that cannot share is not offered, as copying it at
 // every move of the mouse or the keys would hold the window.
-constexpr std::size_t kCopiedSelectionBytes = 1024 * 1024;
+constexpr std::size_t kCopiedSelectionBytes = std::size_t{1024} * 1024;
 // Bytes a rewriting copy takes between two looks at the window's messages.
-constexpr std::size_t kRewrittenPieceBytes = 4 * 1024 * 1024;
+constexpr std::size_t kRewrittenPieceBytes = std::size_t{4} * 1024 * 1024;
 
 // One line laid out for drawing and hit testing; columns are byte offsets into it.
 class LineLayout {
@@ -478,7 +478,7 @@ void PreviewView::updateHorizontalScrollBar()
 
 void PreviewView::widenContent(qreal width)
 {
-    const int needed = static_cast<int>(std::min<qreal>(std::ceil(width), std::numeric_limits<int>::max() / 2));
+    const int needed = static_cast<int>(std::min<qreal>(std::ceil(width), std::numeric_limits<int>::max() / 2.0));
     if (needed <= contentWidth_)
         return;
     contentWidth_ = needed;

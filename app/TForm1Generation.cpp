@@ -25,7 +25,7 @@ constexpr int32_t kMessagePumpCount = 50000;
 
 std::string TooLargeText(uint64_t bytes)
 {
-    constexpr uint64_t kMegabyte = 1000 * 1000;
+    constexpr uint64_t kMegabyte = uint64_t{1000} * 1000;
     return "ﾃﾞｰﾀが大きすぎるため作成できません。(約" + IntToStr(static_cast<int64_t>((bytes + kMegabyte - 1) / kMegabyte)) +
            "MB)\nｶｳﾝﾄを減らして下さい。";
 }

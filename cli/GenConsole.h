@@ -21,5 +21,5 @@ public:
 private:
     std::vector<std::string> arguments_;
     std::vector<const char*> argv_;
-    unsigned int restoredOutputCodePage_ = 0;  // the console's own, to put back; 0 for none
+    [[maybe_unused]] unsigned int restoredOutputCodePage_ = 0;  // Windows only: the console's own, to put back; 0 for none
 };

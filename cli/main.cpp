@@ -7,7 +7,8 @@
 #include "GenOptions.h"
 #include "GenRun.h"
 
-int main(int argc, char** argv)
+// Only a lack of memory throws beyond the parser, and then the runtime's abort is the answer.
+int main(int argc, char** argv)  // NOLINT(bugprone-exception-escape)
 {
     const GenConsole console(argc, argv);
     // Ctrl+C, a closed terminal or a kill leaves no half-written list behind.

@@ -20,6 +20,7 @@ cp "$build/app/kuiretto" "$folder/"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=C.UTF-8
 # Only the tree reaches standard output (descriptor 3 inside); what the session's
 # daemons say goes to standard error.
+# shellcheck disable=SC2016 # the inner shell expands its own arguments
 "$root/tests/app/x11-session.sh" sh -c '
   "$1/kuiretto" 2>/dev/null &
   program=$!

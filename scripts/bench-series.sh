@@ -72,6 +72,7 @@ compare() {
 plain="--start 0 --count 10000000"
 prefixed="--start 0 --count 10000000 --prefix D --pad zero --digits 5"
 largest="--start 0 --count 99999 --prefix D --pad zero --digits 5 --sub 999 --sub-delim . --sub-pad"
+# shellcheck disable=SC2086 # each list's options, one word each
 "$gen" $largest >"$shm"
 
 echo
@@ -84,10 +85,12 @@ compare "cat of the largest list ($(($(stat -c %s "$shm") / 1000000)) MB in /dev
 
 echo
 echo "== A template list beside the same list without one, to /dev/null, whole process"
-tagged() { echo "--start 0 --count $1 --prefix D --template 'Tag{n:06}\t{entry}\t{value:08X}'"; }
+# The backslashes reach kuiretto-gen as they stand: its template reads \t as a tab.
+tagged() { printf '%s\n' "--start 0 --count $1 --prefix D --template 'Tag{n:06}\t{entry}\t{value:08X}'"; }
 untagged="--start 0 --count 10000000 --prefix D"
 a=$(best_seconds "$gen $untagged > /dev/null")
 b=$(best_seconds "$gen $(tagged 10000000) > /dev/null")
+# shellcheck disable=SC2086 # as above
 awk -v a="$a" -v b="$b" -v pa="$("$gen" $untagged | wc -c)" -v pb="$(bash -c "$gen $(tagged 10000000)" | wc -c)" 'BEGIN {
   printf "   10,000,000 lines without a template (%s): %8.1f ms, %5.1f M lines/s, %6.0f MB/s\n", ARGV[1], a * 1000, 10 / a, pa / a / 1e6
   printf "   10,000,000 lines through the template (%s): %8.1f ms, %5.1f M lines/s, %6.0f MB/s\n", ARGV[2], b * 1000, 10 / b, pb / b / 1e6

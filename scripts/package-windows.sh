@@ -24,7 +24,10 @@ for generator in ZIP NSIS; do
 done
 zip="$build/$name.zip"
 installer="$build/$name.exe"
-[ -f "$zip" ] && [ -f "$installer" ] || { echo "cpack made no $name.zip or $name.exe" >&2; exit 1; }
+if [ ! -f "$zip" ] || [ ! -f "$installer" ]; then
+  echo "cpack made no $name.zip or $name.exe" >&2
+  exit 1
+fi
 
 check="$(mktemp -d)"
 trap 'rm -rf "$check"' EXIT
@@ -40,14 +43,14 @@ done
 [ -z "$(find "$folder" -iname uninstall.exe)" ] || fail "holds Uninstall.exe"
 
 # Imports of everything runnable in the folder, by lower-case name.
-imports() { x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z'; }
+imports() { x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr '[:upper:]' '[:lower:]'; }
 declare -A imported=()
 while IFS= read -r -d '' binary; do
   while read -r dll; do imported[$dll]=1; done < <(imports "$binary")
 done < <(find "$folder" -iname '*.exe' -print0 -o -iname '*.dll' -print0)
 declare -A shipped=()
 while IFS= read -r -d '' dll; do
-  key="$(basename "$dll" | tr 'A-Z' 'a-z')"
+  key="$(basename "$dll" | tr '[:upper:]' '[:lower:]')"
   shipped[$key]=1
   [ -n "${imported[$key]:-}" ] || fail "$(basename "$dll") is imported by nothing in the folder"
 done < <(find "$folder" -maxdepth 1 -iname '*.dll' -print0)
@@ -63,4 +66,4 @@ done
 size() { du -k "$1" | cut -f1; }
 echo "$(basename "$zip"): $(size "$zip") KiB ($(find "$folder" -type f | wc -l) files, $(du -sk "$folder" | cut -f1) KiB unpacked)"
 echo "$(basename "$installer"): $(size "$installer") KiB"
-echo "DLLs beside the programs: $(cd "$folder" && ls -- *.dll | tr '\n' ' ')"
+echo "DLLs beside the programs: $(cd "$folder" && printf '%s ' *.dll)"

@@ -201,7 +201,7 @@ uint64_t ListLayout::TailBytesPerValue() const
 uint64_t ListLayout::ValueBytes(std::size_t numberLength, uint64_t fieldBytes) const
 {
     const uint64_t entries = static_cast<uint64_t>(EntriesPerValue());
-    const uint64_t numberTexts = static_cast<uint64_t>(entryUses + numberUses);
+    const uint64_t numberTexts = static_cast<uint64_t>(entryUses) + static_cast<uint64_t>(numberUses);
     // What every entry holds: the template's characters, the fields, the prefixes and numbers.
     const uint64_t perEntry = AddSat(
         AddSat(textBytesPerEntry, fieldBytes),
@@ -222,7 +222,7 @@ uint64_t ListLayout::ListBytes(int64_t values) const
     const auto n = static_cast<uint64_t>(values);
     const auto perValue = static_cast<uint64_t>(EntriesPerValue());
     const uint64_t entries = MulSat(n, perValue);
-    const uint64_t numberTexts = static_cast<uint64_t>(entryUses + numberUses);
+    const uint64_t numberTexts = static_cast<uint64_t>(entryUses) + static_cast<uint64_t>(numberUses);
     uint64_t total =
         MulSat(entries, AddSat(textBytesPerEntry, MulSat(static_cast<uint64_t>(entryUses), setting.Prefix_Str.size())));
     total = AddSat(total, MulSat(MulSat(numberTexts, perValue), NumberBytes(setting, numbers, values)));

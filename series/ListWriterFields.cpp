@@ -155,7 +155,7 @@ struct CountingDigits {
         const char* const characters = style.base == kLetterBase ? LetterCharacters(style) : DigitCharacters(style);
         top = characters[style.base - 1];
         bottom = characters[0];
-        afterNine = style.base == 16 ? characters[10] : 0;
+        afterNine = style.base == 16 ? characters[10] : '\0';
         std::memcpy(&digits, digitsEnd - sizeof digits, sizeof digits);
         digits &= mask;
         MeasureRaises();

@@ -24,7 +24,7 @@ NumberCursor::NumberCursor(const NumberStyle& style, int32_t step) : style_(styl
         return;
     const char* const digits = DigitCharacters(style_);
     top_ = digits[style_.base - 1];
-    afterNine_ = style_.base == 16 ? digits[10] : 0;
+    afterNine_ = style_.base == 16 ? digits[10] : '\0';
     for (uint64_t rest = stepMagnitude_; rest != 0; rest /= style_.base)
         stepDigits_[stepDigitCount_++] = static_cast<uint8_t>(rest % style_.base);
 }

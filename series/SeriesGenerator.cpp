@@ -124,8 +124,10 @@ std::size_t LongestNumber(const SERIES_SETTING& s, const SeriesFormat& format)
     return longest;
 }
 
-SeriesOutcome GenerateSeries(SERIES_SETTING setting, const ScreenFacts& screen, const SeriesOptions& options,
-                             SeriesSink sink)
+// The setting is taken by value on purpose: the progress callback may run handlers that
+// change the caller's.
+SeriesOutcome GenerateSeries(SERIES_SETTING setting,  // NOLINT(performance-unnecessary-value-param)
+                             const ScreenFacts& screen, const SeriesOptions& options, SeriesSink sink)
 {
     const SERIES_SETTING& s = setting;
     if (std::optional<CheckFailure> failure = CheckSetting(s, screen, options.Interactive))

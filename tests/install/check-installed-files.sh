@@ -56,9 +56,9 @@ for page in "$usr"/share/man/man1/*.1.gz; do
 done
 gen_help="$("$usr/bin/kuiretto-gen" --help)"
 gen_page="$(MANWIDTH=200 man -l "$usr/share/man/man1/kuiretto-gen.1.gz" 2>/dev/null | col -b)"
-for option in $(grep -o -- '--[a-z-]*' <<<"$gen_help" | sort -u); do
+while read -r option; do
   grep -q -- "$option\\b" <<<"$gen_page" || fail "kuiretto-gen(1) does not describe $option"
-done
+done < <(grep -o -- '--[a-z-]*' <<<"$gen_help" | sort -u)
 
 echo "== versions"
 [ "$("$usr/bin/kuiretto-gen" --version)" = "kuiretto-gen $version" ] || fail "kuiretto-gen --version"
@@ -77,11 +77,11 @@ complete_words() {
 }
 export program="$usr/bin/kuiretto-gen"
 check_completion() {
-  local expected="$1"
+  local wanted="$1"
   shift
   local offered
   offered="$(complete_words "$@")"
-  [ "$offered" = "$expected" ] || fail "completing '$*' offers '$offered', not '$expected'"
+  [ "$offered" = "$wanted" ] || fail "completing '$*' offers '$offered', not '$wanted'"
 }
 check_completion "--pad --prefix --preview" kuiretto-gen --p
 check_completion "none space zero" kuiretto-gen --pad ""

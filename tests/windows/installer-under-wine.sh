@@ -8,11 +8,13 @@
 # Usage: installer-under-wine.sh INSTALLER.exe TFORM1-UI VERSION
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=tests/windows/x-session.sh
 source "$here/x-session.sh"
 installer="$(realpath "$1")" ui=$2 version=$3
 title="クイレットVer.$version"
 
-export WINEPREFIX="$(dirname "$installer")/wine-prefix-installer"
+WINEPREFIX="$(dirname "$installer")/wine-prefix-installer"
+export WINEPREFIX
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 work="$(mktemp -d)"
 trap 'stop_all; wineserver -k 2>/dev/null || true' EXIT

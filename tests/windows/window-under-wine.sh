@@ -11,6 +11,7 @@
 # wine is also saved as that PNG. WINEPREFIX and WINEDEBUG come from the caller.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=tests/windows/x-session.sh
 source "$here/x-session.sh"
 app_dir=$1 linux=$2 ui=$3 version=$4 screenshot=${5:-}
 title="クイレットVer.$version"

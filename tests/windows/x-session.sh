@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the window tests under wine: a virtual X display of their own, the
 # window found by its title, the form's controls clicked where the layout puts them.
 # The caller sets `trap stop_all EXIT`.
