@@ -97,10 +97,12 @@ TEST_F(SharedFolder, AnotherUsersLinkIsNeitherReadNorWrittenNorCopied)
     RecordedMessages recorded;
     SCREEN_VALUES values = DefaultScreenValues();
     EXPECT_EQ(ReadLastSettings(In("setting.dat"), values, recorded), -1);
-    KeepLastSettingsCopy(In("setting.dat"), KeptLastSettings::Unreadable, recorded);
+    EXPECT_FALSE(KeepLastSettingsCopy(In("setting.dat"), KeptLastSettings::Unreadable, recorded));
     EXPECT_EQ(SaveLastSettings(In("setting.dat"), values, recorded), -1);
     EXPECT_THAT(recorded.messages,
                 ElementsAre("ﾌｧｲﾙを開けません。(読出し)\n -> " + In("setting.dat") + "\n" + kRefusedLink,
+                            "書き換える前の設定ﾌｧｲﾙを保存できないため、設定ﾌｧｲﾙは書き換えません。\n -> " +
+                                In("setting.dat.bak") + "\n" + kRefusedLink,
                             SaveMessage(In("setting.dat"), kRefusedLink)));
     EXPECT_THROW(OutputFile{In("list.txt")}, std::system_error);
 
