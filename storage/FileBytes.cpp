@@ -73,16 +73,15 @@ std::error_code ReadSettingFile(const std::string& path, std::string& bytes)
     if (fd < 0)
         return error;
     bytes.clear();
-    if (size > kMaxSettingFileBytes)
-        error = FileRefusal::TooLarge;
-    else
-        // Up to one byte over the limit: a file that grew meanwhile is refused all the same.
-        error = ReadPieces(fd, [&bytes](const char* piece, std::size_t length) -> std::error_code {
-            if (bytes.size() + length > kMaxSettingFileBytes)
-                return FileRefusal::TooLarge;
-            bytes.append(piece, length);
-            return {};
-        });
+    // A file that grew past the limit meanwhile is refused all the same.
+    error = size > kMaxSettingFileBytes
+                ? make_error_code(FileRefusal::TooLarge)
+                : ReadPieces(fd, [&bytes](const char* piece, std::size_t length) -> std::error_code {
+                      if (bytes.size() + length > kMaxSettingFileBytes)
+                          return FileRefusal::TooLarge;
+                      bytes.append(piece, length);
+                      return {};
+                  });
     CloseFile(fd);
     return error;
 }

@@ -5,11 +5,13 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <system_error>
 
 #include "FileBytes.h"
+#include "FileCalls.h"
 #include "FileErrors.h"
 #include "FormFixture.h"
 
@@ -32,11 +34,15 @@ Box CannotSave(const std::string& path, const std::string& reason)
 const std::string kNoFolder = "ﾌｧｲﾙまたはﾌｫﾙﾀﾞがありません。";
 Box KeptAside(const std::string& copy) { return Notice("読み出せなかった設定ﾌｧｲﾙを保存しました。\n -> " + copy); }
 Box Ending() { return Notice("ﾌﾟﾛｸﾞﾗﾑを終了します。"); }
-// What a copy that a folder of its name keeps from being made gives.
+// What a copy that a folder of its name keeps from being made gives: the reason is the
+// system's for a new file where a folder is.
 Box CannotKeep(const std::string& copy)
 {
+    const int fd = storage::CreateNewFile(PathFromUtf8(copy));
+    const std::error_code reason(errno, std::generic_category());
+    EXPECT_LT(fd, 0);
     return Notice("書き換える前の設定ﾌｧｲﾙを保存できないため、設定ﾌｧｲﾙは書き換えません。\n -> " + copy + "\n" +
-                  storage::ReasonText(std::make_error_code(std::errc::file_exists)));
+                  storage::ReasonText(reason));
 }
 
 // The file of a first start with one line changed.

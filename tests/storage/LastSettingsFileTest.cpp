@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <system_error>
 
 #include "FileBytes.h"
+#include "FileCalls.h"
 #include "FileErrors.h"
 #include "Outcome.h"
 #include "Printers.h"
@@ -410,11 +412,14 @@ TEST(KeepLastSettingsCopy, SaysWhyNoCopyCanBeMade)
     const std::string path = folder.File("setting.dat");
     WriteFile(path, "Radix: x");
     fs::create_directories(PathFromUtf8(path + ".bak/inside"));
+    // The system's reason for a new file where a folder is.
+    ASSERT_LT(CreateNewFile(PathFromUtf8(path + ".bak")), 0);
+    const std::error_code folderInTheWay(errno, std::generic_category());
     RecordedMessages recorded;
     EXPECT_FALSE(KeepLastSettingsCopy(path, KeptLastSettings::Unreadable, recorded));
     EXPECT_THAT(recorded.messages,
                 ElementsAre("書き換える前の設定ﾌｧｲﾙを保存できないため、設定ﾌｧｲﾙは書き換えません。\n -> " + path +
-                            ".bak\n" + ReasonText(std::make_error_code(std::errc::file_exists))));
+                            ".bak\n" + ReasonText(folderInTheWay)));
     EXPECT_EQ(FileContents(path), "Radix: x");
     EXPECT_TRUE(fs::is_directory(PathFromUtf8(path + ".bak/inside")));
 }
