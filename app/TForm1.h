@@ -69,6 +69,9 @@ public:
     void ReadScreen();
     // Screen values to controls, with the change handlers silenced.
     void WriteScreen();
+    // Whether the edits hold the texts of the screen values whole: an edit cuts a longer
+    // text down to its maximum length.
+    bool EditsHoldTheTexts() const;
     void CurrentToScreen();
     // Built-in values into the screen values, Current and every slot; no control changes.
     void SetDefaults();
@@ -189,6 +192,9 @@ private:
     std::string settingsPath_;
     // The start could neither read nor write setting.dat: the program ends, and saves nothing.
     bool startAborted_ = false;
+    // setting.dat was read but must not be written over, as no copy of it could be kept:
+    // the close leaves it as it is.
+    bool keepSettingsFile_ = false;
     bool Expanded = false;
     bool Updating = false;
     int collapsedHeight_ = 0;

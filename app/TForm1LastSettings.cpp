@@ -17,27 +17,36 @@ int TForm1::ReadLastSettings(const std::string& path)
 
 int TForm1::LoadLastSettings()
 {
+    using storage::KeptLastSettings;
     // A folder of that name is no settings file: it takes the defaults path without a message.
     const bool isFile = QFileInfo(QString::fromStdString(settingsPath_)).isFile();
     bool foreignLines = false;
     if (isFile && storage::ReadLastSettings(settingsPath_, values_, notices_, foreignLines) == 1) {
-        // Read by position all the same, as ever; the close will write over those lines.
-        if (foreignLines)
-            storage::KeepLastSettingsCopy(settingsPath_, storage::KeptLastSettings::ForeignLines, notices_);
         WriteScreen();
+        // Read by position all the same, as ever, and cut to what the edits hold: the
+        // close will write over what the file holds, so a copy keeps it, or nothing does.
+        const bool cut = !EditsHoldTheTexts();
+        if ((foreignLines || cut) &&
+            !storage::KeepLastSettingsCopy(
+                settingsPath_, foreignLines ? KeptLastSettings::ForeignLines : KeptLastSettings::LongValues, notices_))
+            keepSettingsFile_ = true;
         return 1;
     }
-    // The defaults replace the file: a copy keeps the user's values.
-    if (isFile)
-        storage::KeepLastSettingsCopy(settingsPath_, storage::KeptLastSettings::Unreadable, notices_);
+    // The defaults replace the file: a copy keeps the user's values. Without one the
+    // file stays as it is, and the start ends.
+    const bool mayReplace =
+        !isFile || storage::KeepLastSettingsCopy(settingsPath_, KeptLastSettings::Unreadable, notices_);
     SetDefaults();
+    if (!mayReplace)
+        return -1;
     return SaveLastSettings(settingsPath_) == 1 ? 1 : -1;
 }
 
 void TForm1::FormCloseQuery([[maybe_unused]] bool& CanClose)
 {
-    // After a start that failed the program ends without writing anything.
-    if (startAborted_)
+    // After a start that failed the program ends without writing anything, and a file
+    // that could not be copied is not written over.
+    if (startAborted_ || keepSettingsFile_)
         return;
     // Closes whether or not the file could be written; only a throwing ReadScreen stops it.
     SaveLastSettings(settingsPath_);

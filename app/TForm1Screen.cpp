@@ -93,6 +93,12 @@ void TForm1::WriteScreen()
     SetTextOf(ui->Edt_SubAddress_MaxCount, IntToStr(values_.ScrSubAddCount));
 }
 
+bool TForm1::EditsHoldTheTexts() const
+{
+    return TextOf(ui->Edt_Prefix) == values_.ScrPrefix && TextOf(ui->Edt_Suffix) == values_.ScrSuffix &&
+           TextOf(ui->Edt_SubAddress_Delimiter) == values_.ScrSubAddDelimiter;
+}
+
 void TForm1::CurrentToScreen()
 {
     storage::ScreenFromSetting(Current, values_);

@@ -72,21 +72,38 @@ namespace {
 // Boxes closed at most before the window's own close is asked for all the same.
 constexpr int kMostBoxes = 20;
 
-void CloseBoxesThenWindow(QWidget* window, int boxesLeft)
+void CloseBoxesThenWindow(const QPointer<QWidget>& window, int boxesLeft)
 {
     QWidget* box = QApplication::activeModalWidget();
     if (!box || boxesLeft == 0) {
-        window->close();
+        if (window)
+            window->close();
         return;
     }
     box->close();
     // The box's answer runs on and may bring the next one.
-    QTimer::singleShot(0, window, [guard = QPointer<QWidget>(window), boxesLeft] {
-        if (guard)
-            CloseBoxesThenWindow(guard, boxesLeft - 1);
-    });
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [window, boxesLeft] { CloseBoxesThenWindow(window, boxesLeft - 1); });
 }
 
 }  // namespace
 
 void CloseWindowForTheSystem(QWidget* window) { CloseBoxesThenWindow(window, kMostBoxes); }
+
+void RunWindowUntilClosed(const std::function<std::unique_ptr<QWidget>()>& make)
+{
+    QPointer<QWidget> shown;
+    bool closeAsked = false;
+    const TerminationSignals systemClose([&shown, &closeAsked] {
+        closeAsked = true;
+        CloseWindowForTheSystem(shown);
+    });
+    const std::unique_ptr<QWidget> window = make();
+    if (closeAsked) {
+        window->close();
+        return;
+    }
+    shown = window.get();
+    window->show();
+    QApplication::exec();
+}

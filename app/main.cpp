@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <iostream>
+#include <memory>
 
 #include "ApplicationSetup.h"
 #include "CommandLine.h"
@@ -21,10 +22,7 @@ int main(int argc, char* argv[])
     SetUpApplication(application, std::cerr);
     QtDialogs dialogs(kApplicationTitle);
     try {
-        TForm1 Form1(dialogs);
-        const TerminationSignals systemClose([&Form1] { CloseWindowForTheSystem(&Form1); });
-        Form1.show();
-        QApplication::exec();
+        RunWindowUntilClosed([&dialogs] { return std::make_unique<TForm1>(dialogs); });
     } catch (const std::exception& e) {
         dialogs.Error(ErrorBoxText(e.what()));
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "SettingCheck.h"
 
@@ -15,3 +17,15 @@ std::string RefusalMessage(const std::string& windowMessage, series::SettingFiel
 // A start or end text (`option`) that does not read as a decimal number, with the
 // conversion's message.
 std::string NumberRefusalMessage(const std::string& option, const std::string& conversionMessage);
+
+// A text the user gave, as a message quotes it: its first kQuotedBytes bytes at most,
+// "..." where it is cut, and its control characters shown as \n, \r, \t or \xHH, so that
+// it neither floods the terminal nor begins a line of its own.
+inline constexpr std::size_t kQuotedBytes = 40;
+std::string QuotedPart(std::string_view text);
+
+// A message that may quote `texts` the user gave (the option parser's own quote whole
+// arguments or parts of them) on one line: every run longer than kQuotedBytes that it
+// repeats of one of them is cut as QuotedPart cuts it, and every control character is
+// shown escaped.
+std::string OneLineMessage(std::string_view message, const std::vector<std::string>& texts);

@@ -139,9 +139,6 @@ void AddGenOptions(CLI::App& app, GenOptions& options)
     app.description("Writes a list of sequential numbers, one per line, each ended by CR LF (see --eol and --join).");
     app.set_version_flag("--version", "kuiretto-gen " KUIRETTO_VERSION);
     app.footer(ExitStatusSection());
-    app.failure_message([](const CLI::App*, const CLI::Error& e) {
-        return std::string(kGenMessagePrefix) + e.what() + " (see --help)\n";
-    });
 
     app.add_option("--radix", options.radix,
                    "Radix of the numbers; 2, 8 and 16 show the 32-bit pattern of negative values")
@@ -287,6 +284,10 @@ void ParseGenOptions(CLI::App& app, int argc, const char* const* argv)
         args.push_back(arg);
         isValue = takesValue && equals == std::string::npos;
     }
+    // CLI11 quotes what it refuses, whole or in part.
+    app.failure_message([args](const CLI::App*, const CLI::Error& e) {
+        return std::string(kGenMessagePrefix) + OneLineMessage(e.what(), args) + " (see --help)\n";
+    });
     std::reverse(args.begin(), args.end());  // CLI11 takes them from the back
     app.parse(args);
 }

@@ -50,5 +50,6 @@ struct GenOptions {
 void AddGenOptions(CLI::App& app, GenOptions& options);
 
 // Parses the command line into the options bound by AddGenOptions. "--name=" gives the
-// option the empty text, wherever it stands. Throws CLI::ParseError.
+// option the empty text, wherever it stands. Throws CLI::ParseError, whose message
+// app.exit prints on one line, quoting a short part of what it refuses (OneLineMessage).
 void ParseGenOptions(CLI::App& app, int argc, const char* const* argv);

@@ -38,7 +38,7 @@ int32_t ReadValueText(const char* option, const std::string& text, uint32_t base
     try {
         return series::ReadStartTextInBase(text, base, previous);
     } catch (const series::EConvertError& e) {
-        throw RefusedOptions(NumberRefusalMessage(option, e.what()));
+        throw RefusedOptions(NumberRefusalMessage(option, OneLineMessage(e.what(), {text})));
     }
 }
 
@@ -75,7 +75,7 @@ const char* OptionOf(ListText text)
 }  // namespace
 
 UnencodableText::UnencodableText(const std::string& option, const std::string& text)
-    : RefusedOptions(option + " '" + text + "' cannot be written in CP932")
+    : RefusedOptions(option + " '" + QuotedPart(text) + "' cannot be written in CP932")
 {
 }
 

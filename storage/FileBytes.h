@@ -33,8 +33,9 @@ std::string SaveFailureMessage(const std::string& path, const std::error_code& r
 int SaveFileBytes(const std::string& path, const std::optional<std::string>& bytes, MessageReceiver& messages);
 
 // Keeps a copy of the file's bytes as `copy`, a new file (whatever had that name, an
-// older copy or a link, goes first) with no more permissions than the file has. False,
-// without a message, when the file cannot be read or the copy written.
-bool KeepCopyOf(const std::string& path, const std::string& copy);
+// older copy or a link, goes first) with no more permissions than the file has, whatever
+// its size. Without a message: the reason when the file cannot be read or the copy
+// written, which leaves no copy.
+std::error_code KeepCopyOf(const std::string& path, const std::string& copy);
 
 }  // namespace storage

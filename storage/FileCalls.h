@@ -21,10 +21,6 @@ int CreateNewFile(const std::filesystem::path& path, unsigned permissions = 0666
 // unless asked to, without following a link in the last part of the path.
 int OpenToRead(const std::filesystem::path& path, bool followLastLink = false);
 
-// Opens a file for writing over what it holds, creating it when missing: for what cannot
-// be replaced by a new version (a device, a pipe, an open file's name).
-int OpenToOverwrite(const std::filesystem::path& path);
-
 // One read: how many bytes came (0 at the end).
 std::ptrdiff_t ReadFromFd(int fd, char* data, std::size_t size);
 
@@ -46,7 +42,7 @@ bool CloseFile(int fd);
 // The folder's entries (a rename in it) flushed to the disk, where the platform can.
 void SyncFolder(const std::filesystem::path& folder);
 
-// What a path names once the links in its last part are followed.
+// What a path names once its links are followed.
 enum class PathKind {
     Missing,  // nothing there yet; a new regular file may take the name
     Regular,
@@ -54,15 +50,32 @@ enum class PathKind {
     OpenFile  // one of the kernel's names of an open file (/dev/stdout, /proc/self/fd/1)
 };
 struct ResolvedPath {
-    std::filesystem::path path;  // no link in its last part, but for OpenFile
+    std::filesystem::path path;  // no link in any part, but the last one for OpenFile
     PathKind kind;
+    // What was found there (POSIX: its device and inode), so that what is opened later
+    // can be told from something put in its place meanwhile.
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    // A FIFO or regular file that another user may have put in a shared folder: in a
+    // sticky folder that others may write, it belongs neither to the user nor to the
+    // folder's owner. Read it may be; the kernel's protected_fifos and protected_regular
+    // keep a program from opening one to create it, and so do OpenToOverwrite and
+    // FileReplacement.
+    bool plantedByAnother = false;
 };
 
-// Follows the links in the last part of `path` as opening it would, but only where the
+// Follows the links of every part of `path` as opening it would, but only where the
 // kernel's protection of links in shared folders would even when it is switched off: in
 // a sticky folder that others may write, only a link owned by the user or by the
 // folder's owner (else FileRefusal::ForeignLink). Windows follows no link here: the name
 // given is the file. Sets `error` on failure.
 ResolvedPath ResolveLinks(const std::filesystem::path& path, std::error_code& error);
+
+// Opens what ResolveLinks found for writing over what it holds: for what cannot be
+// replaced by a new version (a device, a pipe, an open file's name). Only what was found
+// is opened, never a link or a file put in its place since (FileRefusal::Replaced), and
+// never a FIFO another user planted (FileRefusal::ForeignFile); an open file's regular
+// file is emptied first, as the shell's ">" would. Returns -1 with `error` set on failure.
+int OpenToOverwrite(const ResolvedPath& target, std::error_code& error);
 
 }  // namespace storage

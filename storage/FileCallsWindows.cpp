@@ -53,11 +53,6 @@ int OpenToRead(const std::filesystem::path& path, bool)
     return ::_wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
 }
 
-int OpenToOverwrite(const std::filesystem::path& path)
-{
-    return ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
-}
-
 std::ptrdiff_t ReadFromFd(int fd, char* data, std::size_t size)
 {
     // _read takes an unsigned count below 2 GB.
@@ -117,6 +112,16 @@ ResolvedPath ResolveLinks(const std::filesystem::path& path, std::error_code& er
     if (error)
         return {path, PathKind::Missing};
     return {path, std::filesystem::is_regular_file(status) ? PathKind::Regular : PathKind::Other};
+}
+
+// No link is followed and no folder is shared the POSIX way: the name is opened as it is.
+int OpenToOverwrite(const ResolvedPath& target, std::error_code& error)
+{
+    const int fd =
+        ::_wopen(target.path.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+    if (fd < 0)
+        error.assign(errno, std::generic_category());
+    return fd;
 }
 
 }  // namespace storage

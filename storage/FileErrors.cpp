@@ -18,6 +18,10 @@ public:
             return "too large for a settings file (more than 1 MiB)";
         case FileRefusal::ForeignLink:
             return "a link that another user put in a shared folder is not followed";
+        case FileRefusal::ForeignFile:
+            return "a file that another user put in a shared folder is not written";
+        case FileRefusal::Replaced:
+            return "it was replaced by something else while it was being opened";
         }
         return "refused";
     }
@@ -32,6 +36,10 @@ std::string RefusalText(FileRefusal refusal)
         return "設定ﾌｧｲﾙとしては大きすぎます。(1MB超)";
     case FileRefusal::ForeignLink:
         return "他のﾕｰｻﾞｰが共有ﾌｫﾙﾀﾞに置いたﾘﾝｸはたどりません。";
+    case FileRefusal::ForeignFile:
+        return "他のﾕｰｻﾞｰが共有ﾌｫﾙﾀﾞに置いたﾌｧｲﾙには書き込みません。";
+    case FileRefusal::Replaced:
+        return "開く前に別のものに置き換えられました。";
     }
     return {};
 }

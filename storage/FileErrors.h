@@ -11,6 +11,8 @@ enum class FileRefusal {
     NotRegularFile = 1,  // a FIFO, a device or a folder where a setting file should be
     TooLarge,            // larger than any setting file can be (kMaxSettingFileBytes)
     ForeignLink,         // a link another user put in a folder that others may write
+    ForeignFile,         // a FIFO or file another user put there, where a new one would go
+    Replaced,            // something else took the place of what was checked before it was opened
 };
 
 const std::error_category& FileRefusalCategory();

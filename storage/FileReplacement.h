@@ -16,7 +16,8 @@ namespace storage {
 //   removes it when the command line is interrupted.
 // - A replaced file keeps its permissions and, where allowed, its owner (on Windows: its
 //   attributes and access rights). A new one gets the permissions that the umask leaves.
-// - An existing file that may not be written is refused, as opening it for writing would be.
+// - An existing file that may not be written is refused, as opening it for writing would be,
+//   and so is one that another user put in a shared folder (ResolvedPath::plantedByAnother).
 // Failures throw std::system_error: "cannot open NAME" from the constructor, "cannot
 // write to NAME" from Commit.
 class FileReplacement {

@@ -13,6 +13,7 @@
 
 #include "FileCalls.h"
 #include "FileErrors.h"
+#include "SharedFolderPosix.h"
 #include "TemporaryNames.h"
 
 namespace storage {
@@ -141,6 +142,10 @@ FileReplacement::FileReplacement(fs::path target, std::string name, Temporary te
         Fail(errno, cannotOpen);
     if (exists && !S_ISREG(old.st_mode))
         Fail(FileRefusal::NotRegularFile, cannotOpen);
+    // Its owner and permissions would pass to the new version, and another user's file
+    // of 0666 would let that user rewrite it.
+    if (exists && PlantedByAnother(FolderOf(target_), old))
+        Fail(FileRefusal::ForeignFile, cannotOpen);
     if (exists && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0)
         Fail(errno, cannotOpen);
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "FileBytes.h"
+#include "FileErrors.h"
 #include "SettingsLines.h"
 
 namespace storage {
@@ -88,16 +89,31 @@ int ReadLastSettings(const std::string& path, SCREEN_VALUES& values, MessageRece
     return Parse(bytes, values, messages, foreignLines);
 }
 
-void KeepLastSettingsCopy(const std::string& path, KeptLastSettings why, MessageReceiver& messages)
+bool KeepLastSettingsCopy(const std::string& path, KeptLastSettings why, MessageReceiver& messages)
 {
     const std::string copy = path + ".bak";
-    if (!KeepCopyOf(path, copy))
-        return;
-    if (why == KeptLastSettings::Unreadable)
+    if (const std::error_code error = KeepCopyOf(path, copy)) {
+        // Where there is no file, nothing can be lost.
+        if (error == std::errc::no_such_file_or_directory || error == FileRefusal::NotRegularFile)
+            return true;
+        messages.ShowMessage("書き換える前の設定ﾌｧｲﾙを保存できないため、設定ﾌｧｲﾙは書き換えません。\n -> " + copy +
+                             "\n" + ReasonText(error));
+        return false;
+    }
+    switch (why) {
+    case KeptLastSettings::Unreadable:
         messages.ShowMessage("読み出せなかった設定ﾌｧｲﾙを保存しました。\n -> " + copy);
-    else
+        break;
+    case KeptLastSettings::ForeignLines:
         messages.ShowMessage("設定ﾌｧｲﾙに本来の項目名と違う行があるため、書き換える前のﾌｧｲﾙを保存しました。\n -> " +
                              copy);
+        break;
+    case KeptLastSettings::LongValues:
+        messages.ShowMessage(
+            "設定ﾌｧｲﾙに入力欄に収まらない長さの値があるため、書き換える前のﾌｧｲﾙを保存しました。\n -> " + copy);
+        break;
+    }
+    return true;
 }
 
 }  // namespace storage

@@ -26,11 +26,14 @@ int ReadLastSettings(const std::string& path, SCREEN_VALUES& values, MessageRece
 // place has: foreign lines read by position give values that are not the user's.
 int ReadLastSettings(const std::string& path, SCREEN_VALUES& values, MessageReceiver& messages, bool& foreignLines);
 
-// Before a file is written over that could not be read, or whose lines were foreign,
-// keeps it beside itself as "<path>.bak" (an older copy replaced) and names the copy in
-// a notice, so that what it held is not lost. Says nothing more when no copy could be made.
-enum class KeptLastSettings { Unreadable, ForeignLines };
-void KeepLastSettingsCopy(const std::string& path, KeptLastSettings why, MessageReceiver& messages);
+// Before a file is written over that could not be read, whose lines were foreign, or
+// whose values are longer than the window's edits hold, keeps it beside itself as
+// "<path>.bak" (an older copy replaced, whatever the file's size) and names the copy in a
+// notice, so that what it held is not lost. Returns whether the file may be written
+// over: also when there is no file to keep, but not when the copy cannot be made, which
+// it says with the reason.
+enum class KeptLastSettings { Unreadable, ForeignLines, LongValues };
+bool KeepLastSettingsCopy(const std::string& path, KeptLastSettings why, MessageReceiver& messages);
 
 // The two halves above, on bytes. FormatLastSettings gives nothing when a text has a
 // character that code page 932 lacks.

@@ -34,9 +34,9 @@ OutputFile::OutputFile(const std::string& path)
     if (std::filesystem::is_directory(target.path, ignored))
         throw std::system_error(EISDIR, std::generic_category(), "cannot open " + name_);
     // A device, a pipe or an open file cannot be swapped for a new version.
-    fd_ = OpenToOverwrite(target.path);
+    fd_ = OpenToOverwrite(target, error);
     if (fd_ < 0)
-        throw std::system_error(errno, std::generic_category(), "cannot open " + name_);
+        throw std::system_error(error, "cannot open " + name_);
     ownsFd_ = true;
 }
 

@@ -11,8 +11,9 @@ namespace storage {
 // window's save). A regular FILE (or a new one) gets a new version that takes its place
 // on Commit only (FileReplacement), so a failed or abandoned run leaves FILE as it was;
 // a link is followed to the file it names where it may be (ResolveLinks). A FILE that is
-// no regular file (a device, a pipe, /dev/stdout) is written directly. Failures throw
-// std::system_error naming the path as given.
+// no regular file (a device, a pipe, /dev/stdout) is written directly, as it was found
+// (OpenToOverwrite). A FIFO or file that another user put in a shared folder is refused.
+// Failures throw std::system_error naming the path as given.
 class OutputFile {
 public:
     // An empty path means standard output.

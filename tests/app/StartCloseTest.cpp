@@ -4,10 +4,15 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <system_error>
 
 #include "FileBytes.h"
+#include "FileCalls.h"
+#include "FileErrors.h"
 #include "FormFixture.h"
 
 using series::IndexOf;
@@ -29,6 +34,16 @@ Box CannotSave(const std::string& path, const std::string& reason)
 const std::string kNoFolder = "ﾌｧｲﾙまたはﾌｫﾙﾀﾞがありません。";
 Box KeptAside(const std::string& copy) { return Notice("読み出せなかった設定ﾌｧｲﾙを保存しました。\n -> " + copy); }
 Box Ending() { return Notice("ﾌﾟﾛｸﾞﾗﾑを終了します。"); }
+// What a copy that a folder of its name keeps from being made gives: the reason is the
+// system's for a new file where a folder is.
+Box CannotKeep(const std::string& copy)
+{
+    const int fd = storage::CreateNewFile(PathFromUtf8(copy));
+    const std::error_code reason(errno, std::generic_category());
+    EXPECT_LT(fd, 0);
+    return Notice("書き換える前の設定ﾌｧｲﾙを保存できないため、設定ﾌｧｲﾙは書き換えません。\n -> " + copy + "\n" +
+                  storage::ReasonText(reason));
+}
 
 // The file of a first start with one line changed.
 std::string FirstStartWith(const std::string& line, const std::string& replacement)
@@ -118,13 +133,92 @@ TEST_F(StartCloseTest, AFileOfForeignLinesIsReadByPositionAndKeptAsACopyBeforeTh
     EXPECT_NE(FileContents(Path("setting.dat")), foreign);
 }
 
-TEST_F(StartCloseTest, AnUnreadableFileThatCannotBeCopiedCostsOnlyItsMessage)
+// A file larger than any setting file is refused unread, and kept whole all the same.
+TEST_F(StartCloseTest, AFileTooLargeToBeReadIsKeptWholeBeforeTheDefaultsReplaceIt)
+{
+    std::string bytes = Fixture("setting_kana.dat");
+    bytes.resize(storage::kMaxSettingFileBytes + 1, 'x');
+    WriteFile(Path("setting.dat"), bytes);
+    Start();
+    EXPECT_EQ(dialogs.shown, (std::vector<Box>{Notice("ﾌｧｲﾙを開けません。(読出し)\n -> " + Path("setting.dat") +
+                                                      "\n設定ﾌｧｲﾙとしては大きすぎます。(1MB超)"),
+                                               KeptAside(Path("setting.dat.bak"))}));
+    EXPECT_EQ(FileContents(Path("setting.dat.bak")), bytes);
+    EXPECT_EQ(FileContents(Path("setting.dat")), Fixture("setting_first_start.dat"));
+}
+
+// Here a folder keeps the copy's name, as a link that someone keeps putting there would:
+// with no copy, nothing is written over the file, neither at the start nor at the close.
+TEST_F(StartCloseTest, AnUnreadableFileThatCannotBeCopiedIsLeftAsItIsAndEndsTheStart)
 {
     WriteFile(Path("setting.dat"), "Radix: x");
     fs::create_directories(PathFromUtf8(Path("setting.dat.bak/inside")));
     Start();
-    EXPECT_EQ(dialogs.shown, std::vector<Box>{Notice("'基数ﾀｲﾌﾟ'ﾊﾟﾗﾒｰﾀ読出異常です。")});
-    EXPECT_EQ(FileContents(Path("setting.dat")), Fixture("setting_first_start.dat"));
+    EXPECT_EQ(dialogs.shown, (std::vector<Box>{Notice("'基数ﾀｲﾌﾟ'ﾊﾟﾗﾒｰﾀ読出異常です。"),
+                                               CannotKeep(Path("setting.dat.bak")), Ending()}));
+    EXPECT_EQ(FileContents(Path("setting.dat")), "Radix: x");
+    Click("Btn_Exit");
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(FileContents(Path("setting.dat")), "Radix: x");
+}
+
+TEST_F(StartCloseTest, AFileOfForeignLinesThatCannotBeCopiedIsReadButNotWrittenAtClose)
+{
+    const std::string foreign =
+        FirstStartWith("Radix: 1\r\nStart_No: 0\r\nCount: 10\r\n", "Base: 2\r\nFrom: 7\r\nLines: 10\r\n");
+    WriteFile(Path("setting.dat"), foreign);
+    fs::create_directories(PathFromUtf8(Path("setting.dat.bak/inside")));
+    Start();
+    EXPECT_EQ(dialogs.shown, std::vector<Box>{CannotKeep(Path("setting.dat.bak"))});
+    EXPECT_EQ(Edit("Edt_StartNo")->text(), "7");
+    Replace("Edt_DataCount", "25");
+    Click("Btn_Exit");
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(FileContents(Path("setting.dat")), foreign);
+}
+
+// An edit holds at most 32767 characters and cuts a longer text that is written into it:
+// the close would write the cut text over the file, so a copy keeps the file first, as
+// for foreign lines.
+TEST_F(StartCloseTest, ATextLongerThanItsEditHoldsIsKeptAsACopyBeforeTheCloseWritesItCut)
+{
+    constexpr std::size_t kEditHolds = 32767;
+    struct Case {
+        const char* line;
+        const char* edit;
+        std::size_t length;
+    };
+    const Case cases[] = {
+        {"Prefix_Str: D", "Edt_Prefix", kEditHolds},
+        {"Prefix_Str: D", "Edt_Prefix", kEditHolds + 1},
+        {"Prefix_Str: D", "Edt_Prefix", 900000},
+        {"Suffix_Str: NULL", "Edt_Suffix", 40000},
+        {"SubAdd_Delimiter: .", "Edt_SubAddress_Delimiter", 40000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.edit) + " " + std::to_string(c.length));
+        const std::string line = c.line;
+        const std::string key = line.substr(0, line.find(' ') + 1);
+        const std::string bytes = FirstStartWith(line, key + std::string(c.length, 'P'));
+        WriteFile(Path("setting.dat"), bytes);
+        fs::remove(PathFromUtf8(Path("setting.dat.bak")));
+        dialogs.shown.clear();
+        Start();
+        EXPECT_EQ(Edit(c.edit)->text().size(), static_cast<qsizetype>(std::min(c.length, kEditHolds)));
+        Click("Btn_Exit");
+        EXPECT_EQ(FileContents(Path("setting.dat")),
+                  FirstStartWith(line, key + std::string(std::min(c.length, kEditHolds), 'P')));
+        if (c.length <= kEditHolds) {
+            EXPECT_TRUE(dialogs.shown.empty());
+            EXPECT_FALSE(fs::exists(PathFromUtf8(Path("setting.dat.bak"))));
+            continue;
+        }
+        EXPECT_EQ(dialogs.shown,
+                  std::vector<Box>{Notice(
+                      "設定ﾌｧｲﾙに入力欄に収まらない長さの値があるため、書き換える前のﾌｧｲﾙを保存しました。\n -> " +
+                      Path("setting.dat.bak"))});
+        EXPECT_EQ(FileContents(Path("setting.dat.bak")), bytes);
+    }
 }
 
 // A blank inside a prefix once made the next start lose all fourteen values.

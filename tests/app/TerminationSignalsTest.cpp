@@ -6,8 +6,10 @@
 #include <QTimer>
 
 #include <csignal>
+#include <memory>
 
 #include "FormFixture.h"
+#include "QtDialogs.h"
 #include "TerminationSignals.h"
 
 namespace {
@@ -42,5 +44,61 @@ TEST_P(TerminationSignalsTest, CloseABoxThatWaitsForAnAnswerFirst)
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignalsTest, testing::Values(SIGTERM, SIGHUP));
+
+// Counts the message boxes and the main windows that show.
+class ShowCount : public QObject {
+public:
+    ShowCount() { QCoreApplication::instance()->installEventFilter(this); }
+    ~ShowCount() override { QCoreApplication::instance()->removeEventFilter(this); }
+    ShowCount(const ShowCount&) = delete;
+    ShowCount& operator=(const ShowCount&) = delete;
+
+    int boxes = 0;
+    int windows = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            boxes += qobject_cast<QMessageBox*>(watched) != nullptr;
+            windows += qobject_cast<TForm1*>(watched) != nullptr;
+        }
+        return false;
+    }
+};
+
+// The boxes of the start run before the window's event loop, each in a loop of its own.
+class StartBoxSignalsTest : public FormTest, public testing::WithParamInterface<int> {
+protected:
+    StartBoxSignalsTest() : FormTest(false) {}
+};
+
+TEST_P(StartBoxSignalsTest, CloseTheBoxesOfTheStartThenTheWindowBeforeItShows)
+{
+    // Unreadable: its message, then the notice of its copy, then the defaults saved.
+    WriteFile(folder.File("setting.dat"), "Radix: x");
+    QtDialogs boxes(kApplicationTitle);
+    const ShowCount shows;
+    // Ends a box that the signal left open, so that a failing test does not wait for ever.
+    QTimer safetyNet;
+    bool netCaught = false;
+    QObject::connect(&safetyNet, &QTimer::timeout, [&] {
+        netCaught = true;
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    safetyNet.start(20000);
+    // Comes in the first box's loop.
+    QTimer::singleShot(0, [signal = GetParam()] { std::raise(signal); });
+    RunWindowUntilClosed([&] { return std::make_unique<TForm1>(boxes, folders); });
+
+    EXPECT_FALSE(netCaught);
+    EXPECT_EQ(shows.boxes, 2);
+    EXPECT_EQ(shows.windows, 0);
+    EXPECT_EQ(FileContents(folder.File("setting.dat.bak")), "Radix: x");
+    EXPECT_EQ(FileContents(folder.File("setting.dat")), Fixture("setting_first_start.dat"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StartBoxSignalsTest, testing::Values(SIGTERM, SIGHUP));
 
 }  // namespace

@@ -30,6 +30,14 @@ std::string LineRange(int first, int last, const std::function<std::string(int)>
     return text;
 }
 
+std::string Repeated(const std::string& text, int times)
+{
+    std::string repeated;
+    for (int i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
 std::string Decimal(int i)
 {
     return std::to_string(i);
@@ -618,6 +626,65 @@ TEST_F(GenOutputFileTest, FolderInThePlaceOfTheFileIsRefused)
     EXPECT_THAT(result.err, StartsWith("kuiretto-gen: cannot open " + path_));
     EXPECT_TRUE(fs::is_directory(path_));
     EXPECT_EQ(EntriesInFolder(), 1u);
+}
+
+// A refusal is one line that says where it comes from, however long or strange the value
+// it names: a text is quoted by its first 40 bytes at most, its control characters
+// shown escaped, whether the option parser, a template or the setting refuses it.
+TEST(GenCommandTest, ARefusalQuotesAShortPartOfTheValueOnALineOfItsOwn)
+{
+    // Long, and still within the 32767 characters of a Windows command line.
+    const std::string aLong(20000, 'a');
+    const std::string a36(36, 'a');
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int exitCode;
+        std::string message;  // the whole of standard error, where it is given
+    };
+    const Case cases[] = {
+        {"an unknown option with a line break",
+         {"--x\nrm -rf /"},
+         1,
+         "kuiretto-gen: The following argument was not expected: --x\\nrm -rf / (see --help)\n"},
+        {"a template without its brace",
+         {"--start", "0", "--template", "{bad" + aLong},
+         1,
+         "kuiretto-gen: --template: '{' without its '}' in '{bad" + a36 + "...': write {{ for a brace (see --help)\n"},
+        {"a start that is no number",
+         {"--start", "1\n2" + aLong},
+         2,
+         "kuiretto-gen: '1\\n2" + std::string(37, 'a') +
+             "...' は整数ではありません (--start in radix 10 must be a whole number from -2147483648 to "
+             "2147483647)\n"},
+        // 40 bytes would split the fourteenth character.
+        {"a count in Japanese",
+         {"--start", "0", "--count", Repeated("あ", 6000)},
+         1,
+         "kuiretto-gen: --count: '" + Repeated("あ", 13) + "...' is not a decimal number (see --help)\n"},
+        {"a template field", {"--start", "0", "--template", "{x\n" + aLong + "}"}, 1, ""},
+        {"a count", {"--start", "0", "--count", aLong}, 1, ""},
+        {"a radix after its name", {"--radix=" + aLong}, 1, ""},
+        {"a padding with a tab", {"--pad", "x\ty"}, 1, ""},
+        {"an argument too many", {"--start", "0", "extra\r" + aLong}, 1, ""},
+        {"a prefix that code page 932 lacks",
+         {"--encoding", "cp932", "--start", "0", "--prefix", "\x1b[2J😀" + aLong},
+         2,
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GenResult result = RunGenProcess(c.args);
+        EXPECT_EQ(result.exitCode, c.exitCode);
+        EXPECT_THAT(result.out, IsEmpty());
+        if (!c.message.empty()) {
+            EXPECT_EQ(result.err, c.message);
+        }
+        EXPECT_THAT(result.err, StartsWith("kuiretto-gen: "));
+        EXPECT_LT(result.err.size(), 300u);
+        EXPECT_EQ(result.err.find_first_of("\r\t\x1b"), std::string::npos);
+        EXPECT_EQ(result.err.find('\n'), result.err.size() - 1);
+    }
 }
 
 TEST(GenCommandTest, HelpAndVersion)

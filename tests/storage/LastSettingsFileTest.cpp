@@ -3,11 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <system_error>
 
 #include "FileBytes.h"
+#include "FileCalls.h"
+#include "FileErrors.h"
 #include "Outcome.h"
 #include "Printers.h"
 #include "RecordedMessages.h"
@@ -347,17 +351,44 @@ TEST(KeepLastSettingsCopy, SaysWhyTheCopyOfAFileOfForeignLinesWasKept)
                             path + ".bak"));
 }
 
-TEST(KeepLastSettingsCopy, SaysNothingWhenNoCopyCanBeMade)
+// A file as large as no setting file is, which the reader refuses, is kept whole all the same.
+TEST(KeepLastSettingsCopy, KeepsAFileTooLargeToBeReadWhole)
+{
+    for (const std::size_t size : {kMaxSettingFileBytes + 1, 3 * kMaxSettingFileBytes + 5}) {
+        SCOPED_TRACE(size);
+        TempFolder folder;
+        const std::string path = folder.File("setting.dat");
+        std::string bytes = Fixture("setting_kana.dat");
+        for (char c = 'a'; bytes.size() < size; c = c == 'z' ? 'a' : static_cast<char>(c + 1))
+            bytes += c;
+        WriteFile(path, bytes);
+        RecordedMessages recorded;
+        EXPECT_TRUE(KeepLastSettingsCopy(path, KeptLastSettings::Unreadable, recorded));
+        EXPECT_EQ(FileContents(path + ".bak"), bytes);
+        EXPECT_THAT(recorded.messages, ElementsAre("読み出せなかった設定ﾌｧｲﾙを保存しました。\n -> " + path + ".bak"));
+    }
+}
+
+TEST(KeepLastSettingsCopy, SaysWhyTheCopyOfValuesTooLongForTheWindowWasKept)
+{
+    TempFolder folder;
+    const std::string path = folder.File("setting.dat");
+    WriteFile(path, Fixture("setting_kana.dat"));
+    RecordedMessages recorded;
+    EXPECT_TRUE(KeepLastSettingsCopy(path, KeptLastSettings::LongValues, recorded));
+    EXPECT_EQ(FileContents(path + ".bak"), Fixture("setting_kana.dat"));
+    EXPECT_THAT(recorded.messages,
+                ElementsAre("設定ﾌｧｲﾙに入力欄に収まらない長さの値があるため、書き換える前のﾌｧｲﾙを保存しました。\n -> " +
+                            path + ".bak"));
+}
+
+// Nothing there to lose: the file may be written.
+TEST(KeepLastSettingsCopy, SaysNothingWhenThereIsNoFileToKeep)
 {
     namespace fs = std::filesystem;
     const std::pair<const char*, std::function<void(const std::string& path)>> cases[] = {
         {"no file", [](const std::string&) {}},
         {"a folder in the file's place", [](const std::string& path) { fs::create_directory(PathFromUtf8(path)); }},
-        {"a folder in the copy's place",
-         [](const std::string& path) {
-             WriteFile(path, "Radix: x");
-             fs::create_directories(PathFromUtf8(path + ".bak/inside"));
-         }},
     };
     for (const auto& [name, prepare] : cases) {
         SCOPED_TRACE(name);
@@ -365,10 +396,32 @@ TEST(KeepLastSettingsCopy, SaysNothingWhenNoCopyCanBeMade)
         const std::string path = folder.File("setting.dat");
         prepare(path);
         RecordedMessages recorded;
-        KeepLastSettingsCopy(path, KeptLastSettings::Unreadable, recorded);
+        EXPECT_TRUE(KeepLastSettingsCopy(path, KeptLastSettings::Unreadable, recorded));
         EXPECT_THAT(recorded.messages, IsEmpty());
         EXPECT_FALSE(fs::is_regular_file(PathFromUtf8(path + ".bak")));
     }
+}
+
+// A copy that cannot be made (here a folder that keeps its name, as a link that someone
+// keeps putting there would) is no copy: the file must not be written over, and the
+// notice says why.
+TEST(KeepLastSettingsCopy, SaysWhyNoCopyCanBeMade)
+{
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    const std::string path = folder.File("setting.dat");
+    WriteFile(path, "Radix: x");
+    fs::create_directories(PathFromUtf8(path + ".bak/inside"));
+    // The system's reason for a new file where a folder is.
+    ASSERT_LT(CreateNewFile(PathFromUtf8(path + ".bak")), 0);
+    const std::error_code folderInTheWay(errno, std::generic_category());
+    RecordedMessages recorded;
+    EXPECT_FALSE(KeepLastSettingsCopy(path, KeptLastSettings::Unreadable, recorded));
+    EXPECT_THAT(recorded.messages,
+                ElementsAre("書き換える前の設定ﾌｧｲﾙを保存できないため、設定ﾌｧｲﾙは書き換えません。\n -> " + path +
+                            ".bak\n" + ReasonText(folderInTheWay)));
+    EXPECT_EQ(FileContents(path), "Radix: x");
+    EXPECT_TRUE(fs::is_directory(PathFromUtf8(path + ".bak/inside")));
 }
 
 }  // namespace
