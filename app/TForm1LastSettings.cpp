@@ -33,12 +33,14 @@ int TForm1::LoadLastSettings()
         return 1;
     }
     // The defaults replace the file: a copy keeps the user's values. Without one the
-    // file stays as it is, and the start ends.
+    // window works with the defaults and the file stays as it is, at the close too.
     const bool mayReplace =
         !isFile || storage::KeepLastSettingsCopy(settingsPath_, KeptLastSettings::Unreadable, notices_);
     SetDefaults();
-    if (!mayReplace)
-        return -1;
+    if (!mayReplace) {
+        keepSettingsFile_ = true;
+        return 1;
+    }
     return SaveLastSettings(settingsPath_) == 1 ? 1 : -1;
 }
 

@@ -201,12 +201,12 @@ int OpenToOverwrite(const ResolvedPath& target, std::error_code& error)
         return -1;
     }
     struct stat facts {};
-    if (::fstat(fd, &facts) != 0) {
-        error.assign(errno, std::generic_category());
-    } else if (!openFile && (static_cast<std::uint64_t>(facts.st_dev) != target.device ||
-                             static_cast<std::uint64_t>(facts.st_ino) != target.inode)) {
+    const bool seen = ::fstat(fd, &facts) == 0;
+    if (seen && !openFile &&
+        (static_cast<std::uint64_t>(facts.st_dev) != target.device ||
+         static_cast<std::uint64_t>(facts.st_ino) != target.inode)) {
         error = FileRefusal::Replaced;
-    } else if (openFile && S_ISREG(facts.st_mode) && ::ftruncate(fd, 0) != 0) {
+    } else if (!seen || (openFile && S_ISREG(facts.st_mode) && ::ftruncate(fd, 0) != 0)) {
         error.assign(errno, std::generic_category());
     } else {
         return fd;

@@ -149,14 +149,17 @@ TEST_F(StartCloseTest, AFileTooLargeToBeReadIsKeptWholeBeforeTheDefaultsReplaceI
 
 // Here a folder keeps the copy's name, as a link that someone keeps putting there would:
 // with no copy, nothing is written over the file, neither at the start nor at the close.
-TEST_F(StartCloseTest, AnUnreadableFileThatCannotBeCopiedIsLeftAsItIsAndEndsTheStart)
+TEST_F(StartCloseTest, AnUnreadableFileThatCannotBeCopiedIsLeftAsItIsWhileTheDefaultsServe)
 {
     WriteFile(Path("setting.dat"), "Radix: x");
     fs::create_directories(PathFromUtf8(Path("setting.dat.bak/inside")));
     Start();
     EXPECT_EQ(dialogs.shown, (std::vector<Box>{Notice("'基数ﾀｲﾌﾟ'ﾊﾟﾗﾒｰﾀ読出異常です。"),
-                                               CannotKeep(Path("setting.dat.bak")), Ending()}));
+                                               CannotKeep(Path("setting.dat.bak"))}));
     EXPECT_EQ(FileContents(Path("setting.dat")), "Radix: x");
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(MemoLines().front(), "D0");  // the defaults' list
+    Replace("Edt_DataCount", "25");
     Click("Btn_Exit");
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(FileContents(Path("setting.dat")), "Radix: x");
