@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -73,45 +74,60 @@ public:
     }
 };
 
-// The size, type and date columns as wide as their cells need, as the style lays them
-// out, and the names in the room left in the view, as much as their own cells need at
-// least; with `widenOnly`, no column narrower than it is.
-void FitColumns(QTreeView* list, bool widenOnly)
-{
-    QHeaderView* header = list->header();
-    const QAbstractItemView* cells = list;  // QTreeView hides the measure of a column's cells
-    const auto fit = [&](int column, int needed) {
-        header->resizeSection(column, widenOnly ? std::max(header->sectionSize(column), needed) : needed);
-    };
-    int others = 0;
-    for (const int column : {kSizeColumn, kTypeColumn, kDateColumn}) {
-        fit(column, std::max(cells->sizeHintForColumn(column), header->sectionSizeHint(column)));
-        others += header->sectionSize(column);
-    }
-    fit(kNameColumn, std::max(cells->sizeHintForColumn(kNameColumn), list->viewport()->width() - others));
-}
-
 // Qt sizes the file list's columns for English texts in the dialog's font before the
 // window's style sheet reaches it ("mp3Folder" for a type, "10/29/81 02:02PM" for a
 // date, 26 "w" for a name), or takes the widths any Qt program's dialog last had:
 // Japanese texts ("平文テキストドキュメント", a date of the locale) in the window's font
-// are cut short, while the names leave room to spare. The columns are fitted when the
-// first files come into the list shown; files that come later (another folder) only
-// widen a column, so that what the user widened stays.
+// are cut short, while the names leave room to spare. This keeps the size, type and
+// date columns as wide as the cells of the folder shown need, as the style lays them
+// out, and gives the names the room left in the view, as much as their own cells need
+// at least: as files come in, when another folder is shown and when the view's width
+// changes.
+class ColumnsFitted : public QObject {
+public:
+    ColumnsFitted(QFileDialog& dialog, QTreeView* list) : QObject(list), list_(list)
+    {
+        list->viewport()->installEventFilter(this);
+        connect(list->model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& folder) {
+            // The model reads other folders too: the one Qt opens the dialog in first.
+            if (folder == list_->rootIndex())
+                Fit();
+        });
+        // Queued: the list shows the new folder only once the model has taken it.
+        if (const auto* files = dialog.findChild<QFileSystemModel*>())
+            connect(files, &QFileSystemModel::rootPathChanged, this, &ColumnsFitted::Fit, Qt::QueuedConnection);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            Fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Fit()
+    {
+        QHeaderView* header = list_->header();
+        const QAbstractItemView* cells = list_;  // QTreeView hides the measure of a column's cells
+        int others = 0;
+        for (const int column : {kSizeColumn, kTypeColumn, kDateColumn}) {
+            header->resizeSection(column, std::max(cells->sizeHintForColumn(column), header->sectionSizeHint(column)));
+            others += header->sectionSize(column);
+        }
+        header->resizeSection(kNameColumn,
+                              std::max(cells->sizeHintForColumn(kNameColumn), list_->viewport()->width() - others));
+    }
+
+    QTreeView* list_;
+};
+
 void FitColumnsToTheirCells(QFileDialog& dialog)
 {
     // None in the platform's own dialog.
-    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-    if (!list)
-        return;
-    QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, list,
-                     [list, fitted = false](const QModelIndex& folder) mutable {
-                         // The model reads other folders too: the one Qt opens the dialog in first.
-                         if (folder != list->rootIndex())
-                             return;
-                         FitColumns(list, fitted);
-                         fitted = true;
-                     });
+    if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
+        new ColumnsFitted(dialog, list);
 }
 
 std::optional<std::string> NameOnly(const std::optional<TypedFileName>& file)

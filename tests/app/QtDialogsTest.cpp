@@ -18,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -305,8 +304,7 @@ TEST(QtDialogsTest, TheFileListWritesSizesAndDatesInTheWindowsLanguage)
 // ("平文テキストドキュメント") in 12 pixels.
 TEST(QtDialogsTest, TheFileListsColumnsHoldWhatTheirCellsShowInTheWindowsFont)
 {
-    // The first folder, then one the dialog has not read before for each dialog.
-    TempFolder folders[3];
+    TempFolder folders[2];
     for (const TempFolder& folder : folders) {
         WriteFile(folder.File("list.txt"), "D0\r\nD1\r\n");
         WriteFile(folder.File("empty.txt"), "");
@@ -342,7 +340,6 @@ TEST(QtDialogsTest, TheFileListsColumnsHoldWhatTheirCellsShowInTheWindowsFont)
         return cut;
     };
     std::vector<QString> firstFolder, nextFolder;
-    const TempFolder* next = nullptr;
     const auto lookThenNarrowIntoTheNext = [&](QFileDialog* dialog) {
         firstFolder = unfit(dialog);
         // The user narrows them, then opens a folder with the same files.
@@ -350,20 +347,18 @@ TEST(QtDialogsTest, TheFileListsColumnsHoldWhatTheirCellsShowInTheWindowsFont)
         ASSERT_NE(tree, nullptr);
         for (const int column : kColumns)
             tree->header()->resizeSection(column, 10);
-        dialog->setDirectory(QString::fromStdString(next->File("")));
+        dialog->setDirectory(QString::fromStdString(folders[1].File("")));
     };
     const auto lookAgain = [&](QFileDialog* dialog) {
         nextFolder = unfit(dialog);
-        nextFolder.erase(std::remove(nextFolder.begin(), nextFolder.end(), "all"), nextFolder.end());
         dialog->reject();
     };
     // Then the dialogs open in the first folder.
     WorkFileDialog([&] { dialogs.SaveTypedFileName({filter}, "txt", {}); }, {Choose(folders[0], "list")});
     const std::function<void()> shows[] = {[&] { dialogs.OpenFileName(filter, "txt"); },
                                            [&] { dialogs.SaveTypedFileName({filter}, "txt", {}); }};
-    for (int i = 0; i < 2; ++i) {
-        next = &folders[1 + i];
-        WorkFileDialog(shows[i], {lookThenNarrowIntoTheNext, lookAgain});
+    for (const auto& show : shows) {
+        WorkFileDialog(show, {lookThenNarrowIntoTheNext, lookAgain});
         EXPECT_EQ(firstFolder, std::vector<QString>{});
         EXPECT_EQ(nextFolder, std::vector<QString>{});
     }
