@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "NumberText.h"
 #include "SeriesStretches.h"
@@ -19,17 +18,18 @@ bool KeptOutOfNames(unsigned char c)
     return c < 0x20 || kReserved.find(static_cast<char>(c)) != std::string_view::npos;
 }
 
-// Windows opens a device for these names, whatever follows their first dot.
+// Windows opens a device for these names, in any case, whatever follows their first dot.
 bool NamesADevice(std::string_view name)
 {
     std::string stem(name.substr(0, name.find('.')));
     stem.erase(stem.find_last_not_of(' ') + 1);
-    std::transform(stem.begin(), stem.end(), stem.begin(), [](unsigned char c) { return std::toupper(c); });
+    // ASCII only, whatever the C locale: the devices' names are.
+    std::transform(stem.begin(), stem.end(), stem.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
     static constexpr std::array<std::string_view, 4> kDevices = {"CON", "PRN", "AUX", "NUL"};
     if (std::find(kDevices.begin(), kDevices.end(), stem) != kDevices.end())
         return true;
-    return stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) &&
-           std::isdigit(static_cast<unsigned char>(stem[3]));
+    return stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) && stem[3] >= '0' && stem[3] <= '9';
 }
 
 }  // namespace
