@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+
 // The answers of the question boxes, with the values of the Windows message box.
 enum class BoxAnswer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 
@@ -25,6 +27,10 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
+    // The window every box and file dialog belongs to from now on: each stands over it
+    // and writes in its font. None: they belong to no window.
+    virtual void SetWindow(QWidget* window) = 0;
+
     // Plain notice under the application title: OK only, no icon.
     virtual void Notice(const std::string& text) = 0;
     // OK and Cancel, no icon; returns BoxAnswer::Ok or BoxAnswer::Cancel.
@@ -35,12 +41,15 @@ public:
     virtual void Error(const std::string& text) = 0;
 
     // `filter` is one entry, "description (*.ext)"; a name typed without an
-    // extension gets `defaultSuffix`. Nothing when the user cancels.
+    // extension gets `defaultSuffix`. Only an existing file is taken. Nothing when the
+    // user cancels.
     virtual std::optional<std::string> OpenFileName(const std::string& filter, const std::string& defaultSuffix) = 0;
     // Asks before replacing an existing file; the folder must exist.
     virtual std::optional<std::string> SaveFileName(const std::string& filter, const std::string& defaultSuffix) = 0;
-    // The same offering several file types, `filters` one entry each, the first chosen at
-    // first; gives the type picked with the name.
+    // The same offering several file types, `filters` one entry each, with `suggested`
+    // filled in: its name in the name field (none when empty), its type chosen at first.
+    // Gives the type picked with the name.
     virtual std::optional<TypedFileName> SaveTypedFileName(const std::vector<std::string>& filters,
-                                                           const std::string& defaultSuffix) = 0;
+                                                           const std::string& defaultSuffix,
+                                                           const TypedFileName& suggested) = 0;
 };

@@ -1,8 +1,8 @@
 #include "QtDialogs.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -11,8 +11,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QStringList>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QTreeView>
 
 #include <algorithm>
@@ -22,10 +20,10 @@ namespace {
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
 // Texts are shown as written: a "<" typed into a field must not turn into markup.
-int RunBox(QMessageBox::Icon icon, const QString& caption, const std::string& text,
+int RunBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption, const std::string& text,
            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox box(icon, caption, ToQString(text), buttons, QApplication::activeWindow());
+    QMessageBox box(icon, caption, ToQString(text), buttons, owner);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
     return box.exec();
@@ -42,7 +40,7 @@ protected:
     {
         const QStringList files = selectedFiles();
         if (!files.isEmpty() && !QFileInfo(files.constFirst()).dir().exists()) {
-            RunBox(QMessageBox::Warning, windowTitle(),
+            RunBox(this, QMessageBox::Warning, windowTitle(),
                    QDir::toNativeSeparators(files.constFirst()).toStdString() + "\nﾌｫﾙﾀﾞが見つかりません。",
                    QMessageBox::Ok, QMessageBox::Ok);
             return;
@@ -52,7 +50,9 @@ protected:
 };
 
 // Columns of Qt's file list: the name, the size, the type, the date modified.
+constexpr int kNameColumn = 0;
 constexpr int kSizeColumn = 1;
+constexpr int kTypeColumn = 2;
 constexpr int kDateColumn = 3;
 
 // The file list's sizes and dates in the language of the window's texts (the default
@@ -74,26 +74,60 @@ public:
     }
 };
 
-// Qt makes the date column as wide as an English date ("10/29/81 02:02PM"); a Japanese
-// one is longer and would be cut short. Widened to a cell of a date of this year with
-// every field at two digits, as the style lays the list's cells out.
-void FitDateColumn(QFileDialog& dialog)
+// Qt sizes the file list's columns for English texts in the dialog's font before the
+// window's style sheet reaches it ("mp3Folder" for a type, "10/29/81 02:02PM" for a
+// date, 26 "w" for a name), or takes the widths any Qt program's dialog last had:
+// Japanese texts ("平文テキストドキュメント", a date of the locale) in the window's font
+// are cut short, while the names leave room to spare. This keeps the size, type and
+// date columns as wide as the cells of the folder shown need, as the style lays them
+// out, and gives the names the room left in the view, as much as their own cells need
+// at least: as files come in, when another folder is shown and when the view's width
+// changes.
+class ColumnsFitted : public QObject {
+public:
+    ColumnsFitted(QFileDialog& dialog, QTreeView* list) : QObject(list), list_(list)
+    {
+        list->viewport()->installEventFilter(this);
+        connect(list->model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& folder) {
+            // The model reads other folders too: the one Qt opens the dialog in first.
+            if (folder == list_->rootIndex())
+                Fit();
+        });
+        // Queued: the list shows the new folder only once the model has taken it.
+        if (const auto* files = dialog.findChild<QFileSystemModel*>())
+            connect(files, &QFileSystemModel::rootPathChanged, this, &ColumnsFitted::Fit, Qt::QueuedConnection);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            Fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Fit()
+    {
+        QHeaderView* header = list_->header();
+        const QAbstractItemView* cells = list_;  // QTreeView hides the measure of a column's cells
+        int others = 0;
+        for (const int column : {kSizeColumn, kTypeColumn, kDateColumn}) {
+            header->resizeSection(column, std::max(cells->sizeHintForColumn(column), header->sectionSizeHint(column)));
+            others += header->sectionSize(column);
+        }
+        header->resizeSection(kNameColumn,
+                              std::max(cells->sizeHintForColumn(kNameColumn), list_->viewport()->width() - others));
+    }
+
+    QTreeView* list_;
+};
+
+void FitColumnsToTheirCells(QFileDialog& dialog)
 {
     // None in the platform's own dialog.
-    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-    if (!list)
-        return;
-    // The window's style sheet sets the font the list writes in.
-    list->ensurePolished();
-    QStyleOptionViewItem cell;
-    cell.initFrom(list);
-    cell.features = QStyleOptionViewItem::HasDisplay;
-    cell.font = list->font();
-    cell.text =
-        QLocale().toString(QDateTime(QDate(QDate::currentDate().year(), 12, 28), QTime(23, 58)), QLocale::ShortFormat);
-    const int needed = list->style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), list).width();
-    QHeaderView* header = list->header();
-    header->resizeSection(kDateColumn, std::max(header->sectionSize(kDateColumn), needed));
+    if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
+        new ColumnsFitted(dialog, list);
 }
 
 std::optional<std::string> NameOnly(const std::optional<TypedFileName>& file)
@@ -107,21 +141,26 @@ std::optional<std::string> NameOnly(const std::optional<TypedFileName>& file)
 
 QtDialogs::QtDialogs(const std::string& applicationTitle) : title_(ToQString(applicationTitle)) {}
 
+void QtDialogs::SetWindow(QWidget* window)
+{
+    window_ = window;
+}
+
 void QtDialogs::Notice(const std::string& text)
 {
-    RunBox(QMessageBox::NoIcon, title_, text, QMessageBox::Ok, QMessageBox::Ok);
+    RunBox(window_, QMessageBox::NoIcon, title_, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 BoxAnswer QtDialogs::AskOkCancel(const std::string& text, const std::string& caption)
 {
-    const int pressed = RunBox(QMessageBox::NoIcon, ToQString(caption), text,
+    const int pressed = RunBox(window_, QMessageBox::NoIcon, ToQString(caption), text,
                                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
     return pressed == QMessageBox::Ok ? BoxAnswer::Ok : BoxAnswer::Cancel;
 }
 
 BoxAnswer QtDialogs::AskYesNoCancel(const std::string& text, const std::string& caption)
 {
-    switch (RunBox(QMessageBox::NoIcon, ToQString(caption), text,
+    switch (RunBox(window_, QMessageBox::NoIcon, ToQString(caption), text,
                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
     case QMessageBox::Yes:
         return BoxAnswer::Yes;
@@ -134,43 +173,50 @@ BoxAnswer QtDialogs::AskYesNoCancel(const std::string& text, const std::string& 
 
 void QtDialogs::Error(const std::string& text)
 {
-    RunBox(QMessageBox::Critical, title_, text, QMessageBox::Ok, QMessageBox::Ok);
+    RunBox(window_, QMessageBox::Critical, title_, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 std::optional<std::string> QtDialogs::OpenFileName(const std::string& filter, const std::string& defaultSuffix)
 {
-    QFileDialog dialog(QApplication::activeWindow());
+    QFileDialog dialog(window_);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    return NameOnly(RunFileDialog(dialog, {filter}, defaultSuffix));
+    // Qt's dialog tells the user of a name without a file, and stays open.
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return NameOnly(RunFileDialog(dialog, {filter}, defaultSuffix, {}));
 }
 
 std::optional<std::string> QtDialogs::SaveFileName(const std::string& filter, const std::string& defaultSuffix)
 {
-    return NameOnly(SaveTypedFileName({filter}, defaultSuffix));
+    return NameOnly(SaveTypedFileName({filter}, defaultSuffix, {}));
 }
 
 // Qt's save dialog asks before replacing an existing file unless told otherwise.
 std::optional<TypedFileName> QtDialogs::SaveTypedFileName(const std::vector<std::string>& filters,
-                                                          const std::string& defaultSuffix)
+                                                          const std::string& defaultSuffix,
+                                                          const TypedFileName& suggested)
 {
-    SaveDialog dialog(QApplication::activeWindow());
+    SaveDialog dialog(window_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    return RunFileDialog(dialog, filters, defaultSuffix);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    return RunFileDialog(dialog, filters, defaultSuffix, suggested);
 }
 
 std::optional<TypedFileName> QtDialogs::RunFileDialog(QFileDialog& dialog, const std::vector<std::string>& filters,
-                                                      const std::string& defaultSuffix)
+                                                      const std::string& defaultSuffix, const TypedFileName& suggested)
 {
     QStringList names;
     for (const std::string& filter : filters)
         names << ToQString(filter);
     dialog.setProxyModel(new FileListInTextsLanguage(&dialog));
-    FitDateColumn(dialog);
+    FitColumnsToTheirCells(dialog);
     if (const auto folder = folders_.find(defaultSuffix); folder != folders_.end())
         dialog.setDirectory(folder->second);
-    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(names);
+    if (suggested.type < filters.size())
+        dialog.selectNameFilter(names.at(static_cast<qsizetype>(suggested.type)));
     dialog.setDefaultSuffix(ToQString(defaultSuffix));
+    if (!suggested.name.empty())
+        dialog.selectFile(ToQString(suggested.name));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString chosen = dialog.selectedFiles().constFirst();

@@ -27,6 +27,8 @@ TForm1::TForm1(Dialogs& dialogs, FormFolders folders, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), dialogs_(dialogs), folders_(std::move(folders))
 {
     ui->setupUi(this);
+    // From the first: the start's own messages come in the window's font too.
+    dialogs_.SetWindow(this);
     ensurePolished();  // the style sheet's font, which the labels are measured in
     for (QLabel* label : findChildren<QLabel*>())
         FitToCaption(label);

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -173,6 +174,8 @@ public:
 
 private:
     QAction* Act_SaveList = nullptr;  // Ctrl+S and the memo's "ﾌｧｲﾙに保存..."
+    // The list file's type last picked, offered first at the next save while the program runs.
+    std::size_t listFileType_ = 0;
 
     // The settings files' messages, shown as notices.
     class MessageBoxes final : public storage::MessageReceiver {

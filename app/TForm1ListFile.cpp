@@ -10,6 +10,7 @@
 #include "FileBytes.h"
 #include "IntegerText.h"
 #include "ListFile.h"
+#include "ListFileName.h"
 #include "ListTextCp932.h"
 #include "TForm1.h"
 #include "WaitCursor.h"
@@ -61,9 +62,13 @@ void TForm1::AddListActions()
 
 bool TForm1::SaveListToFile()
 {
-    const std::optional<TypedFileName> file = dialogs_.SaveTypedFileName(kListFileFilters, kListFileSuffix);
+    // The dialog suggests a name for the list on the screen.
+    ReadScreen();
+    const std::optional<TypedFileName> file = dialogs_.SaveTypedFileName(
+        kListFileFilters, kListFileSuffix, {storage::SuggestedListFileName(Current, kListFileSuffix), listFileType_});
     if (!file)
         return false;
+    listFileType_ = file->type;
     // From the first generation to the end, prompts included, as for the copy.
     std::optional<WaitCursor> wait;
     storage::ListFile list(file->name);

@@ -10,13 +10,6 @@ namespace series {
 
 namespace {
 
-// Value k of the series, wrapping like 32-bit two's complement.
-int32_t ValueAt(const SERIES_SETTING& s, int64_t k)
-{
-    const uint32_t step = static_cast<uint32_t>(s.Increment) * static_cast<uint32_t>(k);
-    return static_cast<int32_t>(static_cast<uint32_t>(s.Start_No) + step);
-}
-
 // Terms of a + j*d, 0 <= j < n, that lie in [lo, hi]; the terms do not wrap.
 int64_t TermsInRange(int64_t a, int64_t d, int64_t n, int64_t lo, int64_t hi)
 {
@@ -76,7 +69,7 @@ uint64_t NumberBytes(const SERIES_SETTING& s, const NumberStyle& style, int64_t 
     if (n <= 4096 || MulSat(StretchesAtMost(s.Increment, n), kBandsPerStretch) > static_cast<uint64_t>(n)) {
         uint64_t bytes = 0;
         for (int64_t k = 0; k < n; ++k)
-            bytes = AddSat(bytes, NumberTextLength(style, ValueAt(s, k)));
+            bytes = AddSat(bytes, NumberTextLength(style, ValueAt(s.Start_No, s.Increment, k)));
         return bytes;
     }
     uint64_t bytes = 0;

@@ -7,6 +7,13 @@
 
 namespace series {
 
+// Value k of the series start + k * step, wrapping like 32-bit two's complement.
+inline int32_t ValueAt(int32_t start, int32_t step, int64_t k)
+{
+    const uint32_t offset = static_cast<uint32_t>(step) * static_cast<uint32_t>(k);
+    return static_cast<int32_t>(static_cast<uint32_t>(start) + offset);
+}
+
 // A run of consecutive values of a series that does not wrap past the 32-bit range:
 // `terms` values from `first` in steps of the series' increment, all in one direction.
 struct Stretch {

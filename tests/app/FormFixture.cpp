@@ -13,9 +13,9 @@ FormTest::FormTest(bool startNow) : folders{folder.File(""), folder.File("config
         Start();
 }
 
-void FormTest::Start()
+void FormTest::Start(Dialogs& boxes)
 {
-    form = std::make_unique<TForm1>(dialogs, folders);
+    form = std::make_unique<TForm1>(boxes, folders);
     form->show();
     form->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));

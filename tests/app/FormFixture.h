@@ -31,7 +31,9 @@ protected:
     explicit FormTest(bool startNow);
     ~FormTest() override;
 
-    void Start();
+    void Start() { Start(dialogs); }
+    // The window with other boxes than the scripted ones.
+    void Start(Dialogs& boxes);
 
     template <class Widget>
     Widget* Control(const QString& name) const

@@ -6,9 +6,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -16,9 +18,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
+#include "FormFixture.h"
 #include "QtDialogs.h"
+#include "RealDialogs.h"
 #include "TempFolder.h"
 
 namespace {
@@ -35,11 +43,7 @@ struct Seen {
 Seen WhileUp(const std::function<void()>& show, const std::function<void(QMessageBox*)>& press)
 {
     Seen seen;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
+    WhileBoxesUp(show, [&](QMessageBox* box) {
         seen = {box->windowTitle(), box->text(), box->icon(), box->textFormat(), {}, QMessageBox::NoButton};
         for (QAbstractButton* button : box->buttons())
             seen.buttons << box->standardButton(button);
@@ -47,18 +51,14 @@ Seen WhileUp(const std::function<void()>& show, const std::function<void(QMessag
             seen.defaultButton = box->standardButton(box->defaultButton());
         press(box);
     });
-    timer.start(10);
-    show();
     return seen;
 }
-
-void Click(QMessageBox* box, QMessageBox::StandardButton button) { box->button(button)->click(); }
 
 TEST(QtDialogsTest, NoticeIsAPlainOkBoxUnderTheApplicationTitle)
 {
     QtDialogs dialogs("クイレット");
-    const Seen seen = WhileUp([&] { dialogs.Notice("a <b>bold</b>\nline"); },
-                              [](QMessageBox* box) { Click(box, QMessageBox::Ok); });
+    const Seen seen =
+        WhileUp([&] { dialogs.Notice("a <b>bold</b>\nline"); }, [](QMessageBox* box) { Press(box, QMessageBox::Ok); });
     EXPECT_EQ(seen.title, "クイレット");
     EXPECT_EQ(seen.text, "a <b>bold</b>\nline");
     EXPECT_EQ(seen.format, Qt::PlainText);
@@ -70,7 +70,7 @@ TEST(QtDialogsTest, ErrorBoxShowsTheStopIcon)
 {
     QtDialogs dialogs("クイレット");
     const Seen seen = WhileUp([&] { dialogs.Error("'-' は整数ではありません."); },
-                              [](QMessageBox* box) { Click(box, QMessageBox::Ok); });
+                              [](QMessageBox* box) { Press(box, QMessageBox::Ok); });
     EXPECT_EQ(seen.title, "クイレット");
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
 }
@@ -83,7 +83,7 @@ TEST(QtDialogsTest, YesNoCancelHasYesAsDefaultAndAnswersWithTheBoxValues)
     for (const auto& [button, expected] : answers) {
         BoxAnswer answer{};
         const Seen seen = WhileUp([&] { answer = dialogs.AskYesNoCancel("補正しますか?", "桁数補正確認"); },
-                                  [button = button](QMessageBox* box) { Click(box, button); });
+                                  [button = button](QMessageBox* box) { Press(box, button); });
         EXPECT_EQ(answer, expected);
         EXPECT_EQ(seen.title, "桁数補正確認");
         EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
@@ -91,7 +91,7 @@ TEST(QtDialogsTest, YesNoCancelHasYesAsDefaultAndAnswersWithTheBoxValues)
     }
     BoxAnswer escaped{};
     WhileUp([&] { escaped = dialogs.AskYesNoCancel("?", "c"); },
-            [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+            [](QMessageBox* box) { QTest::keyPress(box, Qt::Key_Escape); });
     EXPECT_EQ(escaped, BoxAnswer::Cancel);
 }
 
@@ -100,66 +100,13 @@ TEST(QtDialogsTest, OkCancelAnswersOkOrCancel)
     QtDialogs dialogs("クイレット");
     BoxAnswer answer{};
     const Seen seen = WhileUp([&] { answer = dialogs.AskOkCancel("格納しますか?", "設定値の格納"); },
-                              [](QMessageBox* box) { Click(box, QMessageBox::Cancel); });
+                              [](QMessageBox* box) { Press(box, QMessageBox::Cancel); });
     EXPECT_EQ(answer, BoxAnswer::Cancel);
     EXPECT_EQ(seen.title, "設定値の格納");
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
     EXPECT_EQ(seen.defaultButton, QMessageBox::Ok);
-    WhileUp([&] { answer = dialogs.AskOkCancel("?", "c"); }, [](QMessageBox* box) { Click(box, QMessageBox::Ok); });
+    WhileUp([&] { answer = dialogs.AskOkCancel("?", "c"); }, [](QMessageBox* box) { Press(box, QMessageBox::Ok); });
     EXPECT_EQ(answer, BoxAnswer::Ok);
-}
-
-// Set on a file dialog from the moment a step presses accept until it is pressed.
-constexpr char kAccepting[] = "kuirettoTestAccepting";
-
-// Runs `show` while a timer works the file dialog it opens, one step a tick, and
-// answers the boxes the dialog raises itself (Yes where it asks). Gives their texts.
-// A dialog still open a second after the last step fails the test and is cancelled.
-std::vector<QString> WorkFileDialog(const std::function<void()>& show,
-                                    const std::vector<std::function<void(QFileDialog*)>>& steps)
-{
-    std::vector<QString> boxes;
-    std::size_t next = 0;
-    int idleTicks = 0;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            boxes.push_back(box->text());
-            Click(box, box->button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
-        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal);
-                   dialog && next < steps.size() && !dialog->property(kAccepting).toBool()) {
-            steps[next++](dialog);
-        } else if (dialog && ++idleTicks == 100) {
-            ADD_FAILURE() << "the file dialog stayed open";
-            dialog->reject();
-        }
-    });
-    timer.start(10);
-    show();
-    return boxes;
-}
-
-// Types `name` into the dialog, in `folder`, and presses its accept button.
-std::function<void(QFileDialog*)> Choose(const TempFolder& folder, const QString& name)
-{
-    return [&folder, name](QFileDialog* dialog) {
-        dialog->setDirectory(QString::fromStdString(folder.File("")));
-        // As typed: selectFile leaves alone a name field that has the focus.
-        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(field, nullptr);
-        field->setText(name);
-        // Queued, so the boxes accepting raises are seen by the next ticks; no step
-        // comes before it, as a timer may go first where Windows dispatches them.
-        dialog->setProperty(kAccepting, true);
-        QMetaObject::invokeMethod(
-            dialog,
-            [dialog] {
-                dialog->setProperty(kAccepting, false);
-                QMetaObject::invokeMethod(dialog, "accept");
-            },
-            Qt::QueuedConnection);
-    };
 }
 
 const char* const kFilter = "連番作成設定ﾌｧｲﾙ (*.kvex)";
@@ -196,7 +143,7 @@ TEST(QtDialogsTest, SaveDialogWithFileTypesOffersThemAllFirstTheFirstAndTellsWhi
     QtDialogs dialogs("クイレット");
     const std::vector<std::string> filters = {"ﾃｷｽﾄﾌｧｲﾙ Shift-JIS (*.txt)", "ﾃｷｽﾄﾌｧｲﾙ UTF-8 (*.txt)"};
     std::optional<TypedFileName> chosen;
-    const auto save = [&] { chosen = dialogs.SaveTypedFileName(filters, "txt"); };
+    const auto save = [&] { chosen = dialogs.SaveTypedFileName(filters, "txt", {}); };
     const auto look = [&](QFileDialog* dialog) {
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
         EXPECT_EQ(dialog->nameFilters(), (QStringList{QString::fromStdString(filters[0]), QString::fromStdString(filters[1])}));
@@ -212,19 +159,62 @@ TEST(QtDialogsTest, SaveDialogWithFileTypesOffersThemAllFirstTheFirstAndTellsWhi
     EXPECT_EQ(chosen, std::nullopt);
 }
 
-TEST(QtDialogsTest, OpenDialogTakesANameWithoutAFileAndCancelGivesNothing)
+TEST(QtDialogsTest, SaveDialogWithFileTypesStartsWithTheSuggestedNameAndType)
 {
     TempFolder folder;
+    QtDialogs dialogs("クイレット");
+    const std::vector<std::string> filters = {"ﾃｷｽﾄﾌｧｲﾙ Shift-JIS (*.txt)", "ﾃｷｽﾄﾌｧｲﾙ UTF-8 (*.txt)"};
+    // Into the folder first, where the next dialog then opens.
+    WorkFileDialog([&] { dialogs.SaveTypedFileName(filters, "txt", {}); }, {Choose(folder, "first")});
+    QString field, type;
+    const auto look = [&](QFileDialog* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        field = edit->text();
+        type = dialog->selectedNameFilter();
+    };
+    const auto acceptAsItStands = [](QFileDialog* dialog) {
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    };
+    std::optional<TypedFileName> chosen;
+    WorkFileDialog(
+        [&] {
+            chosen = dialogs.SaveTypedFileName(filters, "txt", {"D000-D099.txt", 1});
+        },
+        {look, acceptAsItStands});
+    EXPECT_EQ(field, "D000-D099.txt");
+    EXPECT_EQ(type.toStdString(), filters[1]);
+    EXPECT_EQ(chosen, (TypedFileName{folder.File("D000-D099.txt"), 1}));
+
+    // No name suggested: the field stays empty.
+    WorkFileDialog(
+        [&] {
+            chosen = dialogs.SaveTypedFileName(filters, "txt", {"", 0});
+        },
+        {look, [](QFileDialog* dialog) { dialog->reject(); }});
+    EXPECT_EQ(field, "");
+    EXPECT_EQ(type.toStdString(), filters[0]);
+}
+
+TEST(QtDialogsTest, OpenDialogWantsAnExistingFileAndCancelGivesNothing)
+{
+    TempFolder folder;
+    WriteFile(folder.File("present.kvex"), "");
     QtDialogs dialogs("クイレット");
     std::optional<std::string> chosen;
     const auto open = [&] { chosen = dialogs.OpenFileName(kFilter, "kvex"); };
     const auto look = [](QFileDialog* dialog) {
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
         EXPECT_EQ(dialog->nameFilters(), QStringList{kFilter});
     };
 
-    EXPECT_TRUE(WorkFileDialog(open, {look, Choose(folder, "absent")}).empty());
-    EXPECT_EQ(chosen, folder.File("absent.kvex"));
+    // Qt's box tells of a name without a file, and the dialog stays open for another.
+    const std::vector<QString> boxes =
+        WorkFileDialog(open, {look, Choose(folder, "absent"), Choose(folder, "present")});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].contains("absent.kvex")) << boxes[0].toStdString();
+    EXPECT_EQ(chosen, folder.File("present.kvex"));
 
     WorkFileDialog(open, {[](QFileDialog* dialog) { dialog->reject(); }});
     EXPECT_EQ(chosen, std::nullopt);
@@ -241,7 +231,7 @@ TEST(QtDialogsTest, AFileDialogOpensWhereAFileOfItsTypeWasLastChosen)
     const auto lookWhere = [&](QFileDialog* dialog) { openedIn = dialog->directory().absolutePath(); };
     const auto cancel = [](QFileDialog* dialog) { dialog->reject(); };
     const auto folder = [](const TempFolder& f) { return QDir(QString::fromStdString(f.File(""))).absolutePath(); };
-    const auto saveList = [&] { dialogs.SaveTypedFileName(listTypes, "txt"); };
+    const auto saveList = [&] { dialogs.SaveTypedFileName(listTypes, "txt", {}); };
 
     WorkFileDialog(saveList, {Choose(lists, "list")});
     WorkFileDialog([&] { dialogs.SaveFileName(kFilter, "kvex"); }, {Choose(slotFiles, "slots")});
@@ -268,9 +258,8 @@ TEST(QtDialogsTest, TheFileListWritesSizesAndDatesInTheWindowsLanguage)
     QWidget window;
     window.setStyleSheet("QWidget { font-size: 24px; }");
     window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QtDialogs dialogs("クイレット");
+    dialogs.SetWindow(&window);
     QString size, date, folderSize;
     QDateTime modified;
     bool dateFits = false;
@@ -298,7 +287,7 @@ TEST(QtDialogsTest, TheFileListWritesSizesAndDatesInTheWindowsLanguage)
         dialog->reject();
     };
     const auto into = [&](QFileDialog* dialog) { dialog->setDirectory(QString::fromStdString(folder.File(""))); };
-    WorkFileDialog([&] { dialogs.SaveTypedFileName({"ﾃｷｽﾄﾌｧｲﾙ (*.txt)"}, "txt"); }, {into, look});
+    WorkFileDialog([&] { dialogs.SaveTypedFileName({"ﾃｷｽﾄﾌｧｲﾙ (*.txt)"}, "txt", {}); }, {into, look});
     QLocale::setDefault(before);
 
     const QLocale japanese(QLocale::Japanese, QLocale::Japan);
@@ -308,6 +297,182 @@ TEST(QtDialogsTest, TheFileListWritesSizesAndDatesInTheWindowsLanguage)
     EXPECT_NE(date, QLocale::c().toString(modified, QLocale::ShortFormat));
     EXPECT_EQ(folderSize, "");
     EXPECT_TRUE(dateFits);
+}
+
+// Qt sizes them for English texts in the font the dialog has at its making, or as any
+// Qt program's dialog left them; the program's window writes Japanese ones
+// ("平文テキストドキュメント") in 12 pixels.
+TEST(QtDialogsTest, TheFileListsColumnsHoldWhatTheirCellsShowInTheWindowsFont)
+{
+    TempFolder folders[2];
+    for (const TempFolder& folder : folders) {
+        WriteFile(folder.File("list.txt"), "D0\r\nD1\r\n");
+        WriteFile(folder.File("empty.txt"), "");
+        QDir().mkdir(QString::fromStdString(folder.File("sub")));
+    }
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    QWidget window;
+    window.setStyleSheet("QWidget { font-family: \"ＭＳ Ｐゴシック\"; font-size: 12px; }");
+    window.show();
+    QtDialogs dialogs("クイレット");
+    dialogs.SetWindow(&window);
+    const char* const filter = "ﾃｷｽﾄﾌｧｲﾙ (*.txt)";
+    constexpr int kColumns[] = {1, 2, 3};  // the size, the type, the date
+    // The columns whose widest cell, with the style's margins, its column cuts short;
+    // "all" when the columns do not all show in the view.
+    const auto unfit = [&](QFileDialog* dialog) {
+        std::vector<QString> cut;
+        auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (!tree)
+            return std::vector<QString>{"no list"};
+        const QAbstractItemView* list = tree;
+        const QModelIndex root = list->rootIndex();
+        // The folder is read in the background.
+        if (!QTest::qWaitFor([&] { return list->model()->rowCount(root) == 3; }))
+            return std::vector<QString>{"no files"};
+        for (const int column : kColumns) {
+            if (list->sizeHintForColumn(column) > tree->header()->sectionSize(column))
+                cut.push_back(list->model()->headerData(column, Qt::Horizontal).toString());
+        }
+        if (tree->header()->length() > tree->viewport()->width())
+            cut.push_back("all");
+        return cut;
+    };
+    std::vector<QString> firstFolder, nextFolder;
+    const auto lookThenNarrowIntoTheNext = [&](QFileDialog* dialog) {
+        firstFolder = unfit(dialog);
+        // The user narrows them, then opens a folder with the same files.
+        auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(tree, nullptr);
+        for (const int column : kColumns)
+            tree->header()->resizeSection(column, 10);
+        dialog->setDirectory(QString::fromStdString(folders[1].File("")));
+    };
+    const auto lookAgain = [&](QFileDialog* dialog) {
+        nextFolder = unfit(dialog);
+        dialog->reject();
+    };
+    // Then the dialogs open in the first folder.
+    WorkFileDialog([&] { dialogs.SaveTypedFileName({filter}, "txt", {}); }, {Choose(folders[0], "list")});
+    const std::function<void()> shows[] = {[&] { dialogs.OpenFileName(filter, "txt"); },
+                                           [&] { dialogs.SaveTypedFileName({filter}, "txt", {}); }};
+    for (const auto& show : shows) {
+        WorkFileDialog(show, {lookThenNarrowIntoTheNext, lookAgain});
+        EXPECT_EQ(firstFolder, std::vector<QString>{});
+        EXPECT_EQ(nextFolder, std::vector<QString>{});
+    }
+    QLocale::setDefault(before);
+}
+
+// The font a box writes its text in.
+QFont TextFont(QMessageBox* box)
+{
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    return label ? label->font() : QFont();
+}
+
+TEST(QtDialogsTest, BoxesAndFileDialogsBelongToTheWindowTheyAreGivenAndWriteInItsFont)
+{
+    TempFolder folder;
+    auto window = std::make_unique<QWidget>();
+    window->setStyleSheet("QWidget { font-size: 17px; }");
+    window->show();
+    QtDialogs dialogs("クイレット");
+    dialogs.SetWindow(window.get());
+    std::vector<std::pair<QWidget*, int>> owners;  // each box's parent and its text's size
+    const auto note = [&](QMessageBox* box) {
+        owners.emplace_back(box->parentWidget(), TextFont(box).pixelSize());
+        PressYesOrOk(box);
+    };
+
+    WhileBoxesUp([&] { dialogs.Notice("n"); }, note);
+    WhileBoxesUp([&] { dialogs.AskOkCancel("q", "c"); }, note);
+    WhileBoxesUp([&] { dialogs.AskYesNoCancel("q", "c"); }, note);
+    WhileBoxesUp([&] { dialogs.Error("e"); }, note);
+    EXPECT_EQ(owners, (std::vector<std::pair<QWidget*, int>>(4, {window.get(), 17})));
+
+    // The box of the save dialog stands over the dialog, which stands over the window.
+    owners.clear();
+    QWidget* dialogParent = nullptr;
+    QFileDialog* shown = nullptr;
+    const auto lookAtTheDialog = [&](QFileDialog* dialog) {
+        shown = dialog;
+        dialogParent = dialog->parentWidget();
+    };
+    WorkFileDialog([&] { dialogs.SaveFileName("ﾃｷｽﾄﾌｧｲﾙ (*.txt)", "txt"); },
+                   {lookAtTheDialog, Choose(folder, "missing/list"), [](QFileDialog* dialog) { dialog->reject(); }},
+                   note);
+    EXPECT_EQ(dialogParent, window.get());
+    ASSERT_EQ(owners.size(), 1u);
+    EXPECT_EQ(owners[0].first, shown);
+    EXPECT_EQ(owners[0].second, 17);
+
+    // The window gone, as after a failed start, a box belongs to none.
+    window.reset();
+    owners.clear();
+    WhileBoxesUp([&] { dialogs.Error("e"); }, note);
+    ASSERT_EQ(owners.size(), 1u);
+    EXPECT_EQ(owners[0].first, nullptr);
+}
+
+// The program's window with the real boxes.
+class WindowWithRealBoxes : public FormTest {
+protected:
+    WindowWithRealBoxes() : FormTest(false) { Start(real_); }
+
+    // Notes the box's parent and font, then presses OK.
+    void Note(QMessageBox* box)
+    {
+        texts.push_back(box->text());
+        parents.push_back(box->parentWidget());
+        fonts.push_back(TextFont(box));
+        Press(box, QMessageBox::Ok);
+    }
+    void ExpectEachBoxTheWindowsInItsFont() const
+    {
+        const QFont windowFont = Control<QLabel>(QStringLiteral("Label12"))->font();
+        ASSERT_FALSE(parents.empty());
+        for (std::size_t i = 0; i < parents.size(); ++i) {
+            EXPECT_EQ(parents[i], form.get()) << texts[i].toStdString();
+            EXPECT_EQ(fonts[i].family(), windowFont.family()) << texts[i].toStdString();
+            EXPECT_EQ(fonts[i].pixelSize(), windowFont.pixelSize()) << texts[i].toStdString();
+        }
+    }
+
+    std::vector<QString> texts;
+    std::vector<QWidget*> parents;
+    std::vector<QFont> fonts;
+
+private:
+    QtDialogs real_{"クイレット"};
+};
+
+TEST_F(WindowWithRealBoxes, ABoxAfterAFileDialogBelongsToTheWindowAndWritesInItsFont)
+{
+    WorkFileDialog([&] { QTest::keyClick(Edit("Edt_Prefix"), Qt::Key_S, Qt::ControlModifier); },
+                   {Choose(folder, "list")}, [this](QMessageBox* box) { Note(box); });
+    EXPECT_EQ(texts, std::vector<QString>{"ﾃﾞｰﾀをﾌｧｲﾙに保存しました。\n( ｶｳﾝﾄ = 10 )"});
+    ExpectEachBoxTheWindowsInItsFont();
+}
+
+TEST_F(WindowWithRealBoxes, ABoxAfterTheProgressDialogBelongsToTheWindowAndWritesInItsFont)
+{
+    // Each look at the clock finds 20 ms gone: the progress dialog comes up after a few
+    // dozen reports, long before the list is written.
+    clock.Tick(std::chrono::milliseconds(20));
+    Write("Edt_DataCount", "20000");
+    bool progressShown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (const auto* progress = form->findChild<QProgressDialog*>(); progress && progress->isVisible())
+            progressShown = true;
+    });
+    watch.start(0);
+    WhileBoxesUp([this] { Click("Btn_Copy"); }, [this](QMessageBox* box) { Note(box); });
+    EXPECT_TRUE(progressShown);
+    EXPECT_EQ(texts, std::vector<QString>{"ﾃﾞｰﾀをｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしました。\n( ｶｳﾝﾄ = 20000 )"});
+    ExpectEachBoxTheWindowsInItsFont();
 }
 
 }  // namespace

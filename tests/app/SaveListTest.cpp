@@ -59,6 +59,35 @@ TEST_F(SaveListTest, TheUtf8FileTypeSavesUtf8)
     EXPECT_EQ(FileContents(path), Lines({"ﾃﾞｰﾀ0", "ﾃﾞｰﾀ1"}));
 }
 
+TEST_F(SaveListTest, TheDialogSuggestsANameForTheListOnTheScreen)
+{
+    dialogs.fileNames = {std::nullopt, std::nullopt, std::nullopt};
+    PressCtrlS();
+    Write("Edt_DataCount", "100");
+    Control<QComboBox>("Cmb_Padding")->setCurrentIndex(series::IndexOf(series::Padding::Zeros));
+    PressCtrlS();
+    // What the screen shows, not yet read by any handler.
+    Write("Edt_DataCount", "0");
+    PressCtrlS();
+    EXPECT_EQ(dialogs.suggested, (std::vector<TypedFileName>{{"D0-D9.txt", 0}, {"D000-D099.txt", 0}, {"", 0}}));
+}
+
+TEST_F(SaveListTest, TheFileTypePickedIsOfferedFirstAtTheNextSaves)
+{
+    Write("Edt_DataCount", "2");
+    dialogs.fileNames = {path, std::nullopt, path};
+    dialogs.fileTypes = {kUtf8, 0};
+    PressCtrlS();
+    PressCtrlS();  // cancelled with the first type picked: the one saved with stays
+    Write("Edt_Prefix", "ﾃﾞｰﾀ");
+    PressCtrlS();  // the type not touched
+    ASSERT_EQ(dialogs.suggested.size(), 3u);
+    EXPECT_EQ(dialogs.suggested[0].type, 0u);
+    EXPECT_EQ(dialogs.suggested[1].type, kUtf8);
+    EXPECT_EQ(dialogs.suggested[2].type, kUtf8);
+    EXPECT_EQ(FileContents(path), Lines({"ﾃﾞｰﾀ0", "ﾃﾞｰﾀ1"}));  // UTF-8
+}
+
 TEST_F(SaveListTest, CtrlSWorksFromAFieldThatFiltersItsKeys)
 {
     dialogs.fileNames = {path};

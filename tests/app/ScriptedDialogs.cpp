@@ -75,13 +75,15 @@ std::optional<std::string> ScriptedDialogs::SaveFileName(const std::string& filt
 }
 
 std::optional<TypedFileName> ScriptedDialogs::SaveTypedFileName(const std::vector<std::string>& filters,
-                                                                const std::string& defaultSuffix)
+                                                                const std::string& defaultSuffix,
+                                                                const TypedFileName& offered)
 {
     std::string joined;
     for (const std::string& filter : filters)
         joined += (joined.empty() ? "" : ";;") + filter;
+    suggested.push_back(offered);
     std::optional<std::string> name = FileName({Box::SaveFile, joined, defaultSuffix});
-    std::size_t type = 0;
+    std::size_t type = offered.type;
     if (!fileTypes.empty()) {
         type = fileTypes.front();
         fileTypes.pop_front();

@@ -25,6 +25,8 @@ void PrintTo(const Box& box, std::ostream* os);
 // cancelled.
 class ScriptedDialogs : public Dialogs {
 public:
+    // Scripted boxes show nowhere: there is no window for them to stand over.
+    void SetWindow(QWidget*) override {}
     void Notice(const std::string& text) override;
     BoxAnswer AskOkCancel(const std::string& text, const std::string& caption) override;
     BoxAnswer AskYesNoCancel(const std::string& text, const std::string& caption) override;
@@ -32,14 +34,18 @@ public:
     std::optional<std::string> OpenFileName(const std::string& filter, const std::string& defaultSuffix) override;
     std::optional<std::string> SaveFileName(const std::string& filter, const std::string& defaultSuffix) override;
     std::optional<TypedFileName> SaveTypedFileName(const std::vector<std::string>& filters,
-                                                   const std::string& defaultSuffix) override;
+                                                   const std::string& defaultSuffix,
+                                                   const TypedFileName& offered) override;
 
     std::vector<Box> shown;
     std::deque<BoxAnswer> answers;
     // What each file dialog gives, in turn; nothing is the user's Cancel.
     std::deque<std::optional<std::string>> fileNames;
-    // The file type each dialog offering several gives, in turn; none left: the first type.
+    // The file type each dialog offering several gives, in turn; none left: the type
+    // it was opened with.
     std::deque<std::size_t> fileTypes;
+    // What each dialog offering several file types was opened with, in turn.
+    std::vector<TypedFileName> suggested;
     // Runs while each box is up, for what a test wants to look at then.
     std::function<void(const Box&)> whileShown;
 

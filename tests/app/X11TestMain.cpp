@@ -5,7 +5,7 @@
 #include <cstdio>
 
 // The suites that need what only a real X display gives (the primary selection, the
-// AT-SPI bridge); CTest runs them in a session of their own (x11-session.sh).
+// AT-SPI bridge, a screen to read); CTest runs them in a session of their own (x11-session.sh).
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
