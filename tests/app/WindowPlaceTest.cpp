@@ -114,7 +114,9 @@ TEST_F(WindowPlaceTest, ExpandingNearTheBottomMovesTheWindowUpJustEnoughToKeepIt
 TEST_F(WindowPlaceTest, ExpandingWhereTheWindowFitsMovesNothing)
 {
     Start();
+    form->move(Area().topLeft() + QPoint(10, 10));
     const QPoint place = form->pos();
+    ASSERT_GE(Area().bottom(), form->frameGeometry().bottom() + 409 - 257) << "a screen too small to test on";
     Click("Btn_Expand");
     EXPECT_EQ(form->pos(), place);
     EXPECT_TRUE(Area().contains(form->frameGeometry()));
@@ -156,11 +158,11 @@ TEST_F(WindowPlaceTest, TheNextStartComesBackWhereTheWindowStoodExpandedOrNot)
 TEST_F(WindowPlaceTest, APlaceOffEveryScreenOrADamagedFileGivesTheDefaultPlaceQuietly)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    const std::string offScreen = "Left: " + std::to_string(screen.right() + 5000) + "\r\nTop: 40\r\nExpanded: 1\r\n";
+    const std::string offScreen = "Left: " + std::to_string(screen.right() + 5000) + "\r\nTop: 40\r\n";
     const std::pair<const char*, std::string> cases[] = {
         {"off every screen", offScreen},
-        {"no Top", "Left: 40\r\nExpanded: 1\r\n"},
-        {"damaged values", "Left: forty\r\nTop: 4O\r\nExpanded: 1\r\n"},
+        {"no Top", "Left: 40\r\nExpanded: 0\r\n"},
+        {"damaged values", "Left: forty\r\nTop: 4O\r\nExpanded: 0\r\n"},
         {"rubbish", std::string("\0\xff\r\n\x81\x40", 6)},
     };
     for (const auto& [what, bytes] : cases) {
@@ -171,10 +173,12 @@ TEST_F(WindowPlaceTest, APlaceOffEveryScreenOrADamagedFileGivesTheDefaultPlaceQu
         EXPECT_TRUE(Area().contains(form->frameGeometry()));
         form.reset();
     }
-    // The good lines still count: the window comes back expanded.
-    WriteFile(StateFile(), offScreen);
+    // The good lines still count: the window comes back expanded, at the default place.
+    WriteFile(StateFile(), offScreen + "Expanded: 1\r\n");
     Start();
     EXPECT_EQ(form->height(), 409);
+    EXPECT_EQ(form->geometry().left(), Centred().x());
+    EXPECT_TRUE(Area().contains(form->frameGeometry()));
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
