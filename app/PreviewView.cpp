@@ -500,6 +500,13 @@ QPoint PreviewView::pointOf(Position position) const
             kMarginTop + static_cast<int>(position.line - topLine_) * lineHeight_};
 }
 
+QPoint PreviewView::keyboardMenuPoint() const
+{
+    const bool inView = cursor_.line >= topLine_ && cursor_.line < topLine_ + rowsInView();
+    const QPoint below = pointOf(inView ? cursor_ : Position{topLine_, 0}) + QPoint(0, lineHeight_);
+    return {std::clamp(below.x(), 0, viewport()->width() - 1), std::clamp(below.y(), 0, viewport()->height() - 1)};
+}
+
 QRect PreviewView::caretRect() const
 {
     const bool inView = cursor_.line >= topLine_ && cursor_.line < topLine_ + rowsInView();
@@ -667,6 +674,13 @@ void PreviewView::keyPressEvent(QKeyEvent* event)
         {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument, Motion::StartOfDocument},
         {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument, Motion::EndOfDocument},
     };
+    // Shift+F10 and the menu key open the context menu, as in every program of the desktop.
+    if ((event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) || event->key() == Qt::Key_Menu) {
+        const QPoint at = keyboardMenuPoint();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at));
+        contextMenuEvent(&menu);
+        return;
+    }
     if (event->matches(QKeySequence::Copy)) {
         copy();
         return;

@@ -25,10 +25,11 @@ class QMimeData;
 // clipboard the way the Copy button puts a list there. The whole text and a long part
 // of it share the text's bytes where they need no rewriting; a short part is copied,
 // and a long copy that must rewrite line ends shows its progress.
-// The context menu offers Copy, Select All and then the actions added to the view. A
-// horizontal scroll bar appears when the widest line known is wider than the view: the
-// lines at both ends of the text are measured when it is set (a generated list is
-// widest at its ends), and any wider line widens the range once it has been in view.
+// The context menu (the right button, Shift+F10, the menu key) offers Copy, Select All
+// and then the actions added to the view. A horizontal scroll bar appears when the
+// widest line known is wider than the view: the lines at both ends of the text are
+// measured when it is set (a generated list is widest at its ends), and any wider line
+// widens the range once it has been in view.
 // Assistive technology reads the lines in view and the selection (PreviewViewAccessible).
 class PreviewView : public QAbstractScrollArea {
     Q_OBJECT
@@ -86,6 +87,9 @@ private:
     Position positionAt(const QPoint& point) const;
     // The top left of the place before `position` in the viewport (where a caret there stands).
     QPoint pointOf(Position position) const;
+    // Where a context menu asked for from the keyboard opens in the viewport: below the
+    // caret, or at the top line when the caret is out of view.
+    QPoint keyboardMenuPoint() const;
     // Rows of the viewport with a line in them, the last one perhaps in part.
     int64_t rowsInView() const;
 

@@ -10,6 +10,7 @@
 #endif
 
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "FileBytes.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr const char* kFileName = "setting.dat";
+constexpr const char* kWindowStateName = "window.dat";
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
@@ -87,4 +89,12 @@ std::string SettingsFilePath(const FormFolders& folders)
     if (portable)
         return folders.ProgramDir + kFileName;
     return folders.ConfigDir.empty() ? std::string() : folders.ConfigDir + kFileName;
+}
+
+std::string WindowStateFilePath(const std::string& settingsPath)
+{
+    const std::string_view settings = kFileName;
+    if (!settingsPath.ends_with(settings))
+        return {};
+    return settingsPath.substr(0, settingsPath.size() - settings.size()) + kWindowStateName;
 }

@@ -29,3 +29,7 @@ bool IsInstalledProgram(const std::string& programDir);
 // same, so that the start fails there with its message (nothing at all for a program
 // that may not use its own folder when there is no configuration folder).
 std::string SettingsFilePath(const FormFolders& folders);
+
+// Where the window keeps its place between runs (window.dat): beside setting.dat at
+// `settingsPath`, wherever that is; nothing where there is no setting.dat either.
+std::string WindowStateFilePath(const std::string& settingsPath);

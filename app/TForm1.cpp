@@ -1,5 +1,7 @@
 #include "TForm1.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -8,16 +10,19 @@
 
 #include <utility>
 
+#include "AboutBox.h"
 #include "ComboChoice.h"
 #include "Dialogs.h"
 #include "EditText.h"
 #include "FieldFit.h"
 #include "HandlerGuard.h"
+#include "WindowAccessible.h"
+#include "WindowPlace.h"
 #include "ui_TForm1.h"
 
 namespace {
 
-// What Btn_Expand does next, for assistive technology: its caption is an arrow.
+// What Btn_Expand does next, for assistive technology and as its tooltip: its caption is an arrow.
 const char* const kExpandName = "設定値 格納/取出を表示";
 const char* const kCollapseName = "設定値 格納/取出を隠す";
 
@@ -26,6 +31,8 @@ const char* const kCollapseName = "設定値 格納/取出を隠す";
 TForm1::TForm1(Dialogs& dialogs, FormFolders folders, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), dialogs_(dialogs), folders_(std::move(folders))
 {
+    static const bool accessible = (QAccessible::installFactory(&CreateWindowAccessible), true);
+    Q_UNUSED(accessible);
     ui->setupUi(this);
     // From the first: the start's own messages come in the window's font too.
     dialogs_.SetWindow(this);
@@ -41,13 +48,25 @@ TForm1::TForm1(Dialogs& dialogs, FormFolders folders, QWidget* parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // Centred by its client area: the frame is not known before the window shows.
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
-    ui->Btn_Expand->setAccessibleName(QString::fromUtf8(kExpandName));
+    ShowExpanded();
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->installEventFilter(this);
     LimitEdits();
     FitNumberEdits();
     AddListActions();
+    // F1 anywhere in the window, and the memo's last entry, apart from those of the list.
+    Act_About = new QAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報..."), this);
+    Act_About->setShortcut(QKeySequence::HelpContents);
+    Act_About->setShortcutContext(Qt::WindowShortcut);
+    addAction(Act_About);
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    ui->Memo1->addActions({separator, Act_About});
     BindEvents();
     SetDefaults();
     Run([this] { FormCreate(); });
+    if (!startAborted_)
+        Run([this] { RestoreWindowState(); });
 }
 
 TForm1::~TForm1() = default;
@@ -133,6 +152,7 @@ void TForm1::BindEvents()
     Bind(ui->Btn_Load, &QPushButton::clicked, &TForm1::Btn_LoadClick);
     Bind(ui->Btn_Exit, &QPushButton::clicked, &TForm1::Btn_ExitClick);
     Bind(ui->Btn_Expand, &QPushButton::clicked, &TForm1::Btn_ExpandClick);
+    Bind(Act_About, &QAction::triggered, &TForm1::Act_AboutExecute);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
@@ -140,8 +160,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    // Enter presses a button, as Space does and as on Windows. No button is a default
+    // one, so Enter in an edit stays the edit's.
+    if (auto* button = qobject_cast<QPushButton*>(watched)) {
+        if (enter)
+            button->click();
+        return enter;
+    }
     // Enter asks for a quiet preview and still reaches the edit.
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    if (enter) {
         Run([this] { Edt_KeyDown(); });
         return false;
     }
@@ -172,26 +200,6 @@ void TForm1::closeEvent(QCloseEvent* event)
         closes = CanClose;
     });
     event->setAccepted(closes);
-}
-
-bool TForm1::focusNextPrevChild(bool next)
-{
-    // Collapsed, the slot area lies under the bottom bar: Tab passes it by.
-    if (Expanded)
-        return QWidget::focusNextPrevChild(next);
-    const auto takesTab = [this](const QWidget* widget) {
-        return widget->window() == this && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
-               widget->isVisibleTo(this) && !widget->focusProxy() && !ui->GroupBox5->isAncestorOf(widget);
-    };
-    QWidget* const start = focusWidget() ? focusWidget() : this;
-    for (QWidget* widget = next ? start->nextInFocusChain() : start->previousInFocusChain(); widget != start;
-         widget = next ? widget->nextInFocusChain() : widget->previousInFocusChain()) {
-        if (takesTab(widget)) {
-            widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
-    return false;
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)
@@ -227,7 +235,33 @@ void TForm1::Btn_ExitClick() { close(); }
 void TForm1::Btn_ExpandClick()
 {
     Expanded = !Expanded;
+    ShowExpanded();
+}
+
+void TForm1::ShowExpanded()
+{
     ui->Btn_Expand->setText(Expanded ? QStringLiteral("▲") : QStringLiteral("▼"));
-    ui->Btn_Expand->setAccessibleName(QString::fromUtf8(Expanded ? kCollapseName : kExpandName));
+    const QString does = QString::fromUtf8(Expanded ? kCollapseName : kExpandName);
+    ui->Btn_Expand->setAccessibleName(does);
+    ui->Btn_Expand->setToolTip(does);
+    // Collapsed, the slot area lies under the bottom bar: hidden, Tab passes it by too.
+    ui->GroupBox5->setVisible(Expanded);
     setFixedHeight(Expanded ? expandedHeight_ : collapsedHeight_);
+    if (Expanded)
+        KeepOnScreen();
+}
+
+void TForm1::KeepOnScreen()
+{
+    const QRect frame = frameGeometry();
+    const QRect kept = WithinArea(frame, screen()->availableGeometry());
+    // Only up or down: the width never changes, and where the user put the window
+    // sideways is the user's affair.
+    if (kept.top() != frame.top())
+        move(x(), kept.top());
+}
+
+void TForm1::Act_AboutExecute()
+{
+    ShowAboutBox(this);
 }

@@ -45,7 +45,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
 
 private:
     void BindEvents();
@@ -60,6 +59,14 @@ private:
     void FormCreate();
     void Btn_ExitClick();
     void Btn_ExpandClick();
+    // The window as `Expanded` says: the arrow and what the button does, the slot area
+    // shown or hidden (so that assistive technology, like the eye, finds nothing of it
+    // under the bottom bar), the height, and an expanded window kept on its screen.
+    void ShowExpanded();
+    // Moves the window up or down as far as its frame must to lie within its screen's
+    // free area.
+    void KeepOnScreen();
+    void Act_AboutExecute();
 
     // TForm1Screen.cpp: the controls, the screen values and Current.
 public:
@@ -152,6 +159,21 @@ private:
     void Btn_SaveClick();
     void Btn_LoadClick();
 
+    // TForm1WindowState.cpp: the window's place and expanded state between runs.
+protected:
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    // Expands the window when window.dat says it was, and puts it where it stood when
+    // that is on a screen there is now.
+    void RestoreWindowState();
+    // Before the window shows, its frame is not known: a place taken from window.dat is
+    // checked again once it is (at the show, or at the move the window manager makes
+    // when it puts its frame around the window).
+    void CheckRestoredPlace();
+    void SaveWindowState() const;
+
     // TForm1LastSettings.cpp: setting.dat.
 public:
     // Each returns 1, or -1 after its message. Saving reads the screen first, so a
@@ -176,6 +198,7 @@ private:
     QAction* Act_SaveList = nullptr;  // Ctrl+S and the memo's "ﾌｧｲﾙに保存..."
     // The list file's type last picked, offered first at the next save while the program runs.
     std::size_t listFileType_ = 0;
+    QAction* Act_About = nullptr;     // F1 and the memo's "ﾊﾞｰｼﾞｮﾝ情報..."
 
     // The settings files' messages, shown as notices.
     class MessageBoxes final : public storage::MessageReceiver {
@@ -206,6 +229,7 @@ private:
     // What the list in the memo was generated for; none when the memo shows no list.
     std::optional<ListRequest> memoRequest_;
     bool closeRequested_ = false;
+    bool restoredPlaceUnchecked_ = false;
     // The edits whose typed characters pass a filter, with that filter.
     std::map<const QObject*, void (TForm1::*)(int&)> keyPressHandlers_;
 };

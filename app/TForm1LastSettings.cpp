@@ -52,4 +52,5 @@ void TForm1::FormCloseQuery([[maybe_unused]] bool& CanClose)
         return;
     // Closes whether or not the file could be written; only a throwing ReadScreen stops it.
     SaveLastSettings(settingsPath_);
+    SaveWindowState();
 }

@@ -1,5 +1,7 @@
 // What assistive technology learns of the window through Qt's accessibility interfaces:
-// a name for every control, the labels tied to their fields, and the preview's text.
+// a window with a name for every control, the labels tied to their fields and the
+// summary's captions to their values, nothing of the slot area while it is covered, and
+// the preview's text.
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <QLabel>
@@ -69,7 +71,8 @@ TEST_F(AccessibilityTest, EveryControlTheKeyboardReachesHasAName)
         EXPECT_EQ(NameOf(widget), name) << control;
         ++named;
     }
-    // Every control that takes the focus is in the table.
+    // Every control that takes the focus, the slot area's once it shows, is in the table.
+    Click("Btn_Expand");
     int focusable = 0;
     for (const QWidget* widget : form->findChildren<QWidget*>())
         focusable += (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy() && widget->isVisibleTo(form.get());
@@ -126,6 +129,71 @@ TEST_F(AccessibilityTest, ThePreviewIsReadOnlyTextOfItsLinesInViewWithTheFirstLi
     int end = -1;
     text->selection(0, &start, &end);
     EXPECT_EQ(std::pair(start, end), std::pair(0, 2));
+}
+
+TEST_F(AccessibilityTest, TheFormIsAWindowNamedByItsCaption)
+{
+    QAccessibleInterface* window = Accessible(form.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "クイレットVer.0.04");
+    EXPECT_EQ(window->childCount(), form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size());
+}
+
+TEST_F(AccessibilityTest, TheSlotAreaIsHiddenWhileTheBottomBarCoversIt)
+{
+    // The slot area and its controls, without the parts Qt makes of them.
+    QWidget* slotArea = Control<QWidget>("GroupBox5");
+    QList<QWidget*> covered = {slotArea};
+    for (QWidget* widget : slotArea->findChildren<QWidget*>())
+        if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_"))
+            covered << widget;
+    ASSERT_EQ(covered.size(), 18);
+    const auto hidden = [](QWidget* widget) { return Accessible(widget)->state().invisible; };
+    for (bool expanded : {false, true, false}) {
+        SCOPED_TRACE(expanded ? "expanded" : "collapsed");
+        for (QWidget* widget : covered)
+            EXPECT_EQ(hidden(widget), !expanded) << widget->objectName().toStdString();
+        for (const char* shown : {"Btn_Expand", "Btn_Copy", "Memo1", "Label7", "GroupBox4"})
+            EXPECT_FALSE(hidden(Control<QWidget>(shown))) << shown;
+        Click("Btn_Expand");
+    }
+}
+
+TEST_F(AccessibilityTest, EachValueOfTheSlotSummaryIsLabelledByItsCaption)
+{
+    const std::pair<const char*, const char*> captions[] = {
+        {"Label12", "Lbl_Prev_DataSetting"}, {"Label18", "Lbl_Prev_Padding"},    {"Label16", "Lbl_Prev_Prefix"},
+        {"Label17", "Lbl_Prev_Suffix"},      {"Label19", "Lbl_Prev_SubAddress"},
+    };
+    const auto related = [](QObject* from, QAccessible::Relation relation) {
+        QList<QObject*> objects;
+        for (const auto& [other, kind] : Accessible(from)->relations(relation))
+            objects << other->object();
+        return objects;
+    };
+    Click("Btn_Expand");
+    for (const auto& [captionName, valueName] : captions) {
+        SCOPED_TRACE(valueName);
+        QLabel* caption = Control<QLabel>(captionName);
+        QLabel* value = Control<QLabel>(valueName);
+        // Labelled by its caption (and, as every control in a group box, by the box's title).
+        EXPECT_TRUE(related(value, QAccessible::Label).contains(caption));
+        EXPECT_EQ(related(caption, QAccessible::Labelled), QList<QObject*>{value});
+        // Not the other way round.
+        EXPECT_TRUE(related(value, QAccessible::Labelled).isEmpty());
+        EXPECT_FALSE(related(caption, QAccessible::Label).contains(value));
+        // Both still read as the texts they show, the value as it changes.
+        for (QLabel* label : {caption, value}) {
+            EXPECT_EQ(Accessible(label)->role(), QAccessible::StaticText);
+            EXPECT_TRUE(Accessible(label)->state().readOnly);
+            EXPECT_EQ(NameOf(label), label->text());
+        }
+        EXPECT_FALSE(Accessible(value)->state().invisible);
+    }
+    EXPECT_EQ(NameOf(Control<QLabel>("Lbl_Prev_Prefix")), "X");
+    // The summary's box by a name of its own, not by the title of the box it lies in.
+    EXPECT_EQ(NameOf(Control<QWidget>("GroupBox6")), "設定値ﾌﾟﾚﾋﾞｭｰ");
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
-// What each edit lets through from the keyboard, and Enter.
+// What each edit lets through from the keyboard, and Enter in the edits and on the buttons.
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "FormFixture.h"
 
@@ -199,6 +204,74 @@ TEST_F(KeyFilterTest, OtherKeysRefreshNothing)
         for (Qt::Key key : {Qt::Key_Left, Qt::Key_Home, Qt::Key_F5, Qt::Key_Escape})
             QTest::keyClick(Edit(name), key);
     EXPECT_EQ(Memo()->lineCount(), 10);
+}
+
+const char* const kAllButtons[] = {"Btn_Preview", "Btn_Store", "Btn_Retrieve", "Btn_Save",
+                                   "Btn_Load",    "Btn_Copy",  "Btn_Exit",     "Btn_Expand"};
+
+struct PressKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+TEST_F(KeyFilterTest, ReturnAndKeypadEnterPressTheFocusedButtonOnceAsSpaceDoes)
+{
+    Click("Btn_Expand");  // the slot area's buttons show and take the focus
+    for (const char* name : kAllButtons) {
+        QPushButton* button = Control<QPushButton>(name);
+        // What each button does is tested with the button; here only that it is pressed.
+        QObject::disconnect(button, &QPushButton::clicked, nullptr, nullptr);
+        for (const PressKey& press : {PressKey{"Return", Qt::Key_Return, Qt::NoModifier},
+                                      PressKey{"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+                                      PressKey{"Space", Qt::Key_Space, Qt::NoModifier}}) {
+            SCOPED_TRACE(std::string(name) + " " + press.name);
+            button->setFocus(Qt::TabFocusReason);
+            QSignalSpy clicked(button, &QPushButton::clicked);
+            QTest::keyClick(button, press.key, press.modifiers);
+            EXPECT_EQ(clicked.count(), 1);
+            EXPECT_EQ(QApplication::focusWidget(), button);
+        }
+    }
+}
+
+TEST_F(KeyFilterTest, EnterOnAButtonDoesWhatAClickDoes)
+{
+    QPushButton* expand = Control<QPushButton>("Btn_Expand");
+    expand->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(expand, Qt::Key_Return);
+    EXPECT_EQ(form->height(), 409);
+    EXPECT_EQ(expand->text(), "▲");
+
+    // The button's whole list, not the quiet preview's hundred lines or so.
+    Write("Edt_DataCount", "500");
+    QPushButton* preview = Control<QPushButton>("Btn_Preview");
+    preview->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(preview, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Memo()->lineCount(), 500);
+
+    QPushButton* exit = Control<QPushButton>("Btn_Exit");
+    exit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(exit, Qt::Key_Return);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(KeyFilterTest, EnterInAnEditPressesNoButton)
+{
+    Click("Btn_Expand");
+    std::vector<std::unique_ptr<QSignalSpy>> clicks;
+    for (const char* name : kAllButtons) {
+        EXPECT_FALSE(Control<QPushButton>(name)->isDefault()) << name;
+        clicks.push_back(std::make_unique<QSignalSpy>(Control<QPushButton>(name), &QPushButton::clicked));
+    }
+    for (const char* name : kAllEdits) {
+        Edit(name)->setEnabled(true);
+        Edit(name)->setFocus(Qt::TabFocusReason);
+        PressEnter(name);
+        QTest::keyClick(Edit(name), Qt::Key_Enter, Qt::KeypadModifier);
+    }
+    for (std::size_t i = 0; i < clicks.size(); ++i)
+        EXPECT_EQ(clicks[i]->count(), 0) << kAllButtons[i];
 }
 
 }  // namespace

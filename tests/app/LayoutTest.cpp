@@ -103,13 +103,16 @@ using LayoutTest = FormTest;
 
 TEST_F(LayoutTest, EveryControlHasItsKindParentPlaceAndCaption)
 {
+    QWidget* slotArea = Control<QWidget>("GroupBox5");
     for (const Placement& p : kLayout) {
         SCOPED_TRACE(p.name);
         auto* widget = Control<QWidget>(QString::fromUtf8(p.name));
         ASSERT_NE(widget, nullptr);
         EXPECT_STREQ(widget->metaObject()->className(), p.kind);
         EXPECT_EQ(widget->parentWidget()->objectName(), QString::fromUtf8(p.parent));
-        EXPECT_TRUE(widget->isVisibleTo(form.get()));
+        // Collapsed, the slot area under the bottom bar is hidden, and with it whatever it holds.
+        const bool inSlotArea = widget == slotArea || slotArea->isAncestorOf(widget);
+        EXPECT_EQ(widget->isVisibleTo(form.get()), !inSlotArea);
         if (p.caption) {
             EXPECT_EQ(CaptionOf(widget), QString::fromUtf8(p.caption));
         }
@@ -125,6 +128,10 @@ TEST_F(LayoutTest, EveryControlHasItsKindParentPlaceAndCaption)
             EXPECT_EQ(widget->geometry(), p.geometry);
         }
     }
+    // Expanded, every control of the layout shows.
+    Click("Btn_Expand");
+    for (const Placement& p : kLayout)
+        EXPECT_TRUE(Control<QWidget>(QString::fromUtf8(p.name))->isVisibleTo(form.get())) << p.name;
 }
 
 TEST(LayoutFileTest, SummaryLabelsHoldDashesUntilTheFirstSummary)

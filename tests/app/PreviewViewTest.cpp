@@ -380,6 +380,36 @@ TEST_F(PreviewViewTest, ContextMenuEndsWithTheActionsAddedToTheView)
     delete menu;
 }
 
+TEST_F(PreviewViewTest, ShiftF10AndTheMenuKeyOpenTheContextMenuBelowTheCaret)
+{
+    view.setContents(Bytes(numberedLines(1000)));
+    press({{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_End}});  // the caret after "L2"
+    const QRect caretLine(view.viewport()->mapToGlobal(QPoint(0, 2 * lineHeight())),
+                          QSize(view.viewport()->width(), 2 * lineHeight()));
+    for (const Key& key : {Key{Qt::Key_F10, Qt::ShiftModifier}, Key{Qt::Key_Menu}}) {
+        SCOPED_TRACE(key.key);
+        press({key});
+        auto* menu = view.findChild<QMenu*>();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(menu->isVisible());
+        // The menu's corner below the caret's line, its entries the mouse's.
+        EXPECT_TRUE(caretLine.contains(menu->pos())) << menu->pos().x() << "," << menu->pos().y();
+        EXPECT_GE(menu->pos().x(), view.viewport()->mapToGlobal(QPoint(0, 0)).x() + 2);
+        EXPECT_EQ(menu->actions().size(), 3);  // Copy, a separator, Select All
+        delete menu;
+    }
+    // The caret scrolled out of view: the menu opens at the top of the view.
+    view.verticalScrollBar()->setValue(500);
+    press({{Qt::Key_Menu}});
+    auto* menu = view.findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(view.viewport()->rect().contains(view.viewport()->mapFromGlobal(menu->pos())));
+    delete menu;
+    // Other keys around them open nothing.
+    press({{Qt::Key_F10}, {Qt::Key_F10, Qt::ControlModifier}, {Qt::Key_F9, Qt::ShiftModifier}});
+    EXPECT_EQ(view.findChild<QMenu*>(), nullptr);
+}
+
 TEST_F(PreviewViewTest, TakesFocusByTabAndByClick)
 {
     QWidget form;

@@ -1,5 +1,5 @@
-// One libFuzzer entry for both setting-file parsers; the build picks the parser with
-// KUIRETTO_FUZZ_CHECK.
+// One libFuzzer entry for the setting-file parsers and the window state's; the build
+// picks the parser with KUIRETTO_FUZZ_CHECK.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

@@ -35,6 +35,11 @@ TEST(CorpusReplay, SlotFile)
     Replay("slot_file", CheckSlotFileParser);
 }
 
+TEST(CorpusReplay, WindowState)
+{
+    Replay("window_state", CheckWindowStateParser);
+}
+
 }  // namespace
 
 }  // namespace storage

@@ -11,6 +11,7 @@
 #include "LastSettingsFile.h"
 #include "RecordedMessages.h"
 #include "SlotFile.h"
+#include "WindowStateFile.h"
 
 using series::SERIES_SETTING;
 using storage::SCREEN_VALUES;
@@ -212,4 +213,15 @@ std::string CheckSlotFileParser(std::string_view bytes)
     }
 
     return RoundTripProblem(slots, slots, start, storage::FormatSlotFile, storage::ParseSlotFile);
+}
+
+std::string CheckWindowStateParser(std::string_view bytes)
+{
+    const storage::WindowState state = storage::ParseWindowState(bytes);
+    const std::string written = storage::FormatWindowState(state);
+    if (storage::ParseWindowState(written) != state)
+        return "what was written reads back otherwise";
+    if (storage::ParseWindowState(std::string(bytes) + "\n" + written) != state)
+        return "what was written reads otherwise after the bytes read";
+    return {};
 }

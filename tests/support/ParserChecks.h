@@ -10,3 +10,7 @@
 // same. Returns the first thing that does not hold, or the empty text.
 std::string CheckLastSettingsParser(std::string_view bytes);
 std::string CheckSlotFileParser(std::string_view bytes);
+
+// The window state's parser: whatever the bytes, what it read is written and reads back
+// the same, also after those bytes (a good line stands whatever came before it).
+std::string CheckWindowStateParser(std::string_view bytes);

@@ -24,4 +24,14 @@ void PrintTo(const SCREEN_VALUES& v, std::ostream* os)
         << "}";
 }
 
+void PrintTo(const WindowState& state, std::ostream* os)
+{
+    *os << "{place ";
+    if (state.place)
+        *os << state.place->left << ", " << state.place->top;
+    else
+        *os << "none";
+    *os << ", expanded " << state.expanded << "}";
+}
+
 }  // namespace storage

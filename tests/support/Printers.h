@@ -4,6 +4,7 @@
 
 #include "ScreenValues.h"
 #include "SeriesSetting.h"
+#include "WindowStateFile.h"
 
 // Readable records in failure output.
 // In the records' own namespaces, where GoogleTest looks for them.
@@ -13,4 +14,5 @@ void PrintTo(const SERIES_SETTING& s, std::ostream* os);
 
 namespace storage {
 void PrintTo(const SCREEN_VALUES& v, std::ostream* os);
+void PrintTo(const WindowState& state, std::ostream* os);
 }  // namespace storage

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace storage {
+
+// window.dat: where the window stood when it last closed and whether it was expanded,
+// kept beside setting.dat (whose fourteen lines stay as the Windows program wrote them).
+// Plain ASCII, one "key: value" line each, CR LF line ends, as the program writes it:
+//
+//     Left: 120
+//     Top: 80
+//     Expanded: 1
+//
+// Left and Top are the top left corner of the window's frame in the desktop's
+// coordinates (Qt's device-independent pixels); Expanded is 0 or 1. A window that had
+// no place to keep writes only the Expanded line.
+//
+// The file is the program's own convenience, not the user's data, so it is read
+// leniently and quietly: each line is taken by its key, in any order, a later line of
+// a key over an earlier one; a line that is not one of the three keys with a whole
+// decimal value (32 bits; 0 or 1 for Expanded) is passed over; a place needs both Left
+// and Top. A file that is missing, cannot be read or is damaged gives what its good
+// lines hold, and never a message.
+
+struct WindowPlace {
+    int32_t left = 0;
+    int32_t top = 0;
+
+    bool operator==(const WindowPlace&) const = default;
+};
+
+struct WindowState {
+    std::optional<WindowPlace> place;  // none: the window takes its default place
+    bool expanded = false;
+
+    bool operator==(const WindowState&) const = default;
+};
+
+std::string FormatWindowState(const WindowState& state);
+WindowState ParseWindowState(std::string_view bytes);
+
+// The state the file holds; the default state when there is nothing to read.
+WindowState ReadWindowState(const std::string& path);
+// Replaces the file whole (FileReplacement); false, without a message, when it cannot be written.
+bool SaveWindowState(const std::string& path, const WindowState& state);
+
+}  // namespace storage
