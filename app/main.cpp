@@ -4,12 +4,12 @@
 #include <iostream>
 #include <memory>
 
-#include "ApplicationSetup.h"
-#include "CommandLine.h"
-#include "HandlerGuard.h"
-#include "QtDialogs.h"
-#include "TForm1.h"
-#include "TerminationSignals.h"
+#include "app/dialogs/HandlerGuard.h"
+#include "app/dialogs/QtDialogs.h"
+#include "app/startup/ApplicationSetup.h"
+#include "app/startup/CommandLine.h"
+#include "app/startup/TerminationSignals.h"
+#include "app/window/TForm1.h"
 
 int main(int argc, char* argv[])
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SeriesSetting.h"
+#include "series/SeriesSetting.h"
 
 // The largest list the screen allows: 99999 values of 999 sub-addresses each,
 // "D00000.000" to "D99998.998", about 1.2 GB.

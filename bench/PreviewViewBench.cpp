@@ -13,10 +13,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "ClipboardText.h"
-#include "LargestList.h"
-#include "PreviewView.h"
-#include "SeriesGenerator.h"
+#include "app/preview/ClipboardText.h"
+#include "app/preview/PreviewView.h"
+#include "bench/LargestList.h"
+#include "series/SeriesGenerator.h"
 
 namespace {
 

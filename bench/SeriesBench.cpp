@@ -10,9 +10,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "LargestList.h"
-#include "LineTemplate.h"
-#include "SeriesGenerator.h"
+#include "bench/LargestList.h"
+#include "series/LineTemplate.h"
+#include "series/SeriesGenerator.h"
 
 using series::FilledScreen;
 using series::SERIES_SETTING;

@@ -33,10 +33,10 @@
 #include <string>
 #include <vector>
 
-#include "ApplicationSetup.h"
-#include "PreviewView.h"
-#include "QtDialogs.h"
-#include "TForm1.h"
+#include "app/dialogs/QtDialogs.h"
+#include "app/preview/PreviewView.h"
+#include "app/startup/ApplicationSetup.h"
+#include "app/window/TForm1.h"
 
 extern char** environ;
 

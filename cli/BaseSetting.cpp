@@ -1,8 +1,8 @@
-#include "BaseSetting.h"
+#include "cli/BaseSetting.h"
 
-#include "ScreenValues.h"
-#include "SlotFile.h"
-#include "LastSettingsFile.h"
+#include "storage/LastSettingsFile.h"
+#include "storage/ScreenValues.h"
+#include "storage/SlotFile.h"
 
 series::SERIES_SETTING BaseSetting(const GenOptions& options, storage::MessageReceiver& messages)
 {

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "GenOptions.h"
-#include "MessageReceiver.h"
-#include "SeriesSetting.h"
+#include "cli/GenOptions.h"
+#include "series/SeriesSetting.h"
+#include "storage/MessageReceiver.h"
 
 // A settings or slot file that could not be read; its reader has already said why.
 class UnreadableSettings : public std::runtime_error {

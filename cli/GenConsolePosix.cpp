@@ -1,4 +1,4 @@
-#include "GenConsole.h"
+#include "cli/GenConsole.h"
 
 #include <csignal>
 

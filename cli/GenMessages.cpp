@@ -1,4 +1,4 @@
-#include "GenMessages.h"
+#include "cli/GenMessages.h"
 
 #include <unordered_set>
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "SettingCheck.h"
+#include "series/SettingCheck.h"
 
 // How kuiretto-gen speaks on standard error: every message begins with this, and a
 // refused setting names the option to mend after the window's own text.

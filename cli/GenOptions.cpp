@@ -1,4 +1,4 @@
-#include "GenOptions.h"
+#include "cli/GenOptions.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,10 +9,10 @@
 
 #include <CLI/CLI.hpp>
 
-#include "GenMessages.h"
-#include "GenRun.h"
-#include "SeriesSetting.h"
-#include "SlotFile.h"
+#include "cli/GenMessages.h"
+#include "cli/GenRun.h"
+#include "series/SeriesSetting.h"
+#include "storage/SlotFile.h"
 
 using series::IndexOf;
 using series::Padding;

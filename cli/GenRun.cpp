@@ -1,4 +1,4 @@
-#include "GenRun.h"
+#include "cli/GenRun.h"
 
 #include <exception>
 #include <new>
@@ -8,11 +8,11 @@
 #include <system_error>
 #include <variant>
 
-#include "BaseSetting.h"
-#include "GenMessages.h"
-#include "GenSetting.h"
-#include "ListFile.h"
-#include "SeriesGenerator.h"
+#include "cli/BaseSetting.h"
+#include "cli/GenMessages.h"
+#include "cli/GenSetting.h"
+#include "series/SeriesGenerator.h"
+#include "storage/ListFile.h"
 
 using series::CheckFailure;
 using series::FilledScreen;

@@ -2,7 +2,7 @@
 
 #include <iosfwd>
 
-#include "GenOptions.h"
+#include "cli/GenOptions.h"
 
 // Exit codes of kuiretto-gen; --help lists them.
 namespace GenExit {

@@ -1,13 +1,13 @@
-#include "GenSetting.h"
+#include "cli/GenSetting.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "Cp932.h"
-#include "GenMessages.h"
-#include "IntegerText.h"
-#include "ListTextCp932.h"
-#include "NumberText.h"
+#include "cli/GenMessages.h"
+#include "series/IntegerText.h"
+#include "series/NumberText.h"
+#include "storage/Cp932.h"
+#include "storage/ListTextCp932.h"
 
 using series::IndexOf;
 using series::IntToStr;

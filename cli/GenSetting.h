@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "GenOptions.h"
-#include "SeriesGenerator.h"
-#include "SeriesSetting.h"
+#include "cli/GenOptions.h"
+#include "series/SeriesGenerator.h"
+#include "series/SeriesSetting.h"
 
 // Options whose series cannot be generated; the message names the option to mend.
 class RefusedOptions : public std::runtime_error {

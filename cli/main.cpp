@@ -2,10 +2,10 @@
 
 #include <CLI/CLI.hpp>
 
-#include "GenConsole.h"
-#include "FileReplacement.h"
-#include "GenOptions.h"
-#include "GenRun.h"
+#include "cli/GenConsole.h"
+#include "cli/GenOptions.h"
+#include "cli/GenRun.h"
+#include "storage/FileReplacement.h"
 
 // Only a lack of memory throws beyond the parser, and then the runtime's abort is the answer.
 int main(int argc, char** argv)  // NOLINT(bugprone-exception-escape)

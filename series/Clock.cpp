@@ -1,4 +1,4 @@
-#include "Clock.h"
+#include "series/Clock.h"
 
 namespace series {
 

@@ -1,8 +1,8 @@
-#include "CountCursor.h"
+#include "series/CountCursor.h"
 
 #include <limits>
 
-#include "SaturatingMath.h"
+#include "series/SaturatingMath.h"
 
 namespace series {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "NumberText.h"
+#include "series/NumberText.h"
 
 namespace series {
 

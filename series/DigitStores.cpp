@@ -1,4 +1,4 @@
-#include "DigitStores.h"
+#include "series/DigitStores.h"
 
 #include <bit>
 

@@ -1,4 +1,4 @@
-#include "IntegerText.h"
+#include "series/IntegerText.h"
 
 #include <charconv>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "LineTemplate.h"
+#include "series/LineTemplate.h"
 
 #include <algorithm>
 #include <limits>

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "NumberText.h"
+#include "series/NumberText.h"
 
 namespace series {
 

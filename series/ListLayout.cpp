@@ -1,10 +1,10 @@
-#include "ListLayout.h"
+#include "series/ListLayout.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "SaturatingMath.h"
-#include "SeriesStretches.h"
+#include "series/SaturatingMath.h"
+#include "series/SeriesStretches.h"
 
 namespace series {
 

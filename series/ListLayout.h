@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "LineTemplate.h"
-#include "NumberText.h"
-#include "SeriesFormat.h"
-#include "SeriesSetting.h"
+#include "series/LineTemplate.h"
+#include "series/NumberText.h"
+#include "series/SeriesFormat.h"
+#include "series/SeriesSetting.h"
 
 namespace series {
 

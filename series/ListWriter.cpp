@@ -1,13 +1,13 @@
-#include "ListWriter.h"
+#include "series/ListWriter.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
 
-#include "Invariant.h"
-#include "NumberText.h"
-#include "SaturatingMath.h"
+#include "series/Invariant.h"
+#include "series/NumberText.h"
+#include "series/SaturatingMath.h"
 
 namespace series {
 

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "CountCursor.h"
-#include "DigitStores.h"
-#include "LineTemplate.h"
-#include "ListLayout.h"
-#include "NumberCursor.h"
-#include "SeriesContract.h"
+#include "series/CountCursor.h"
+#include "series/DigitStores.h"
+#include "series/LineTemplate.h"
+#include "series/ListLayout.h"
+#include "series/NumberCursor.h"
+#include "series/SeriesContract.h"
 
 namespace series {
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <limits>
 
-#include "ListWriter.h"
-#include "SaturatingMath.h"
+#include "series/ListWriter.h"
+#include "series/SaturatingMath.h"
 
 namespace series {
 

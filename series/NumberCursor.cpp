@@ -1,4 +1,4 @@
-#include "NumberCursor.h"
+#include "series/NumberCursor.h"
 
 #include <algorithm>
 #include <cstdlib>

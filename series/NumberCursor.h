@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "NumberText.h"
+#include "series/NumberText.h"
 
 namespace series {
 

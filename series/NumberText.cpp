@@ -1,8 +1,8 @@
-#include "NumberText.h"
+#include "series/NumberText.h"
 
 #include <algorithm>
 
-#include "IntegerText.h"
+#include "series/IntegerText.h"
 
 namespace series {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "SeriesSetting.h"
+#include "series/SeriesSetting.h"
 
 namespace series {
 

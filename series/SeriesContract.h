@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "SettingCheck.h"
+#include "series/SettingCheck.h"
 
 namespace series {
 

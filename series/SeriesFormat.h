@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "LineTemplate.h"
+#include "series/LineTemplate.h"
 
 namespace series {
 

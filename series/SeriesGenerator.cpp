@@ -1,4 +1,4 @@
-#include "SeriesGenerator.h"
+#include "series/SeriesGenerator.h"
 
 #include <algorithm>
 #include <chrono>
@@ -6,11 +6,11 @@
 #include <new>
 #include <optional>
 
-#include "Clock.h"
-#include "ListLayout.h"
-#include "ListWriter.h"
-#include "NumberText.h"
-#include "SeriesStretches.h"
+#include "series/Clock.h"
+#include "series/ListLayout.h"
+#include "series/ListWriter.h"
+#include "series/NumberText.h"
+#include "series/SeriesStretches.h"
 
 namespace series {
 

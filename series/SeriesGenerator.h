@@ -6,10 +6,10 @@
 #include <limits>
 #include <string>
 
-#include "SeriesContract.h"
-#include "SeriesFormat.h"
-#include "SeriesSetting.h"
-#include "SettingCheck.h"
+#include "series/SeriesContract.h"
+#include "series/SeriesFormat.h"
+#include "series/SeriesSetting.h"
+#include "series/SettingCheck.h"
 
 namespace series {
 

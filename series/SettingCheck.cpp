@@ -1,4 +1,4 @@
-#include "SettingCheck.h"
+#include "series/SettingCheck.h"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "SeriesSetting.h"
+#include "series/SeriesSetting.h"
 
 namespace series {
 

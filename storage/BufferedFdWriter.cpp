@@ -1,10 +1,10 @@
-#include "BufferedFdWriter.h"
+#include "storage/BufferedFdWriter.h"
 
 #include <cerrno>
 #include <cstring>
 #include <system_error>
 
-#include "FileCalls.h"
+#include "storage/FileCalls.h"
 
 namespace storage {
 

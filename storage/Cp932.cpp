@@ -1,6 +1,6 @@
-#include "Cp932.h"
+#include "storage/Cp932.h"
 
-#include "Cp932Backend.h"
+#include "storage/Cp932Backend.h"
 
 namespace storage {
 

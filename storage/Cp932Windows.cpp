@@ -1,4 +1,4 @@
-#include "Cp932Backend.h"
+#include "storage/Cp932Backend.h"
 
 #include <windows.h>
 

@@ -1,11 +1,11 @@
-#include "FileBytes.h"
+#include "storage/FileBytes.h"
 
 #include <cerrno>
 #include <cstdint>
 
-#include "FileCalls.h"
-#include "FileErrors.h"
-#include "FileReplacement.h"
+#include "storage/FileCalls.h"
+#include "storage/FileErrors.h"
+#include "storage/FileReplacement.h"
 
 namespace storage {
 

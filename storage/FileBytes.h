@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-#include "MessageReceiver.h"
+#include "storage/MessageReceiver.h"
 
 namespace storage {
 

@@ -1,4 +1,4 @@
-#include "FileCalls.h"
+#include "storage/FileCalls.h"
 
 #include <cerrno>
 

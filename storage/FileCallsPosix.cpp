@@ -1,4 +1,4 @@
-#include "FileCalls.h"
+#include "storage/FileCalls.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,8 +12,8 @@
 #include <cerrno>
 #include <vector>
 
-#include "FileErrors.h"
-#include "SharedFolderPosix.h"
+#include "storage/FileErrors.h"
+#include "storage/SharedFolderPosix.h"
 
 namespace storage {
 

@@ -1,4 +1,4 @@
-#include "FileReplacement.h"
+#include "storage/FileReplacement.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -11,10 +11,10 @@
 #include <csignal>
 #include <system_error>
 
-#include "FileCalls.h"
-#include "FileErrors.h"
-#include "SharedFolderPosix.h"
-#include "TemporaryNames.h"
+#include "storage/FileCalls.h"
+#include "storage/FileErrors.h"
+#include "storage/SharedFolderPosix.h"
+#include "storage/TemporaryNames.h"
 
 namespace storage {
 

@@ -1,4 +1,4 @@
-#include "FileReplacement.h"
+#include "storage/FileReplacement.h"
 
 #include <windows.h>
 
@@ -7,9 +7,9 @@
 #include <cerrno>
 #include <system_error>
 
-#include "FileCalls.h"
-#include "FileErrors.h"
-#include "TemporaryNames.h"
+#include "storage/FileCalls.h"
+#include "storage/FileErrors.h"
+#include "storage/TemporaryNames.h"
 
 namespace storage {
 

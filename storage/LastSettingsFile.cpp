@@ -1,10 +1,10 @@
-#include "LastSettingsFile.h"
+#include "storage/LastSettingsFile.h"
 
 #include <array>
 
-#include "FileBytes.h"
-#include "FileErrors.h"
-#include "SettingsLines.h"
+#include "storage/FileBytes.h"
+#include "storage/FileErrors.h"
+#include "storage/SettingsLines.h"
 
 namespace storage {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "MessageReceiver.h"
-#include "ScreenValues.h"
+#include "storage/MessageReceiver.h"
+#include "storage/ScreenValues.h"
 
 namespace storage {
 

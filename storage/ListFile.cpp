@@ -1,4 +1,4 @@
-#include "ListFile.h"
+#include "storage/ListFile.h"
 
 #include <utility>
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "BufferedFdWriter.h"
-#include "OutputFile.h"
+#include "storage/BufferedFdWriter.h"
+#include "storage/OutputFile.h"
 
 namespace storage {
 

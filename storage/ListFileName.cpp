@@ -1,10 +1,10 @@
-#include "ListFileName.h"
+#include "storage/ListFileName.h"
 
 #include <algorithm>
 #include <array>
 
-#include "NumberText.h"
-#include "SeriesStretches.h"
+#include "series/NumberText.h"
+#include "series/SeriesStretches.h"
 
 namespace storage {
 

@@ -1,9 +1,9 @@
-#include "ListTextCp932.h"
+#include "storage/ListTextCp932.h"
 
 #include <string>
 #include <utility>
 
-#include "Cp932.h"
+#include "storage/Cp932.h"
 
 namespace storage {
 

@@ -1,11 +1,11 @@
-#include "OutputFile.h"
+#include "storage/OutputFile.h"
 
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
 
-#include "FileBytes.h"
-#include "FileCalls.h"
+#include "storage/FileBytes.h"
+#include "storage/FileCalls.h"
 
 namespace storage {
 

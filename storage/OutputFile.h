@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "FileReplacement.h"
+#include "storage/FileReplacement.h"
 
 namespace storage {
 

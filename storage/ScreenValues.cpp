@@ -1,4 +1,4 @@
-#include "ScreenValues.h"
+#include "storage/ScreenValues.h"
 
 namespace storage {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "SeriesSetting.h"
+#include "series/SeriesSetting.h"
 
 namespace storage {
 

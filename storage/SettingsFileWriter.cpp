@@ -1,7 +1,7 @@
-#include "SettingsFileWriter.h"
+#include "storage/SettingsFileWriter.h"
 
-#include "Cp932.h"
-#include "IntegerText.h"
+#include "series/IntegerText.h"
+#include "storage/Cp932.h"
 
 namespace storage {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
-#include "SettingsFileWriter.h"
-#include "TokenReader.h"
+#include "storage/SettingsFileWriter.h"
+#include "storage/TokenReader.h"
 
 namespace storage {
 

@@ -1,11 +1,11 @@
-#include "SlotFile.h"
+#include "storage/SlotFile.h"
 
 #include <algorithm>
 
-#include "Cp932.h"
-#include "FileBytes.h"
-#include "IntegerText.h"
-#include "SettingsLines.h"
+#include "series/IntegerText.h"
+#include "storage/Cp932.h"
+#include "storage/FileBytes.h"
+#include "storage/SettingsLines.h"
 
 namespace storage {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "MessageReceiver.h"
-#include "SeriesSetting.h"
+#include "series/SeriesSetting.h"
+#include "storage/MessageReceiver.h"
 
 namespace storage {
 

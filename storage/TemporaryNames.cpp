@@ -1,4 +1,4 @@
-#include "TemporaryNames.h"
+#include "storage/TemporaryNames.h"
 
 #include <cstdint>
 #include <random>

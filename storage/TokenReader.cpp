@@ -1,6 +1,6 @@
-#include "TokenReader.h"
+#include "storage/TokenReader.h"
 
-#include "Cp932.h"
+#include "storage/Cp932.h"
 
 namespace storage {
 

@@ -1,11 +1,11 @@
-#include "WindowStateFile.h"
+#include "storage/WindowStateFile.h"
 
 #include <charconv>
 #include <optional>
 
-#include "FileBytes.h"
-#include "MessageReceiver.h"
-#include "SettingsFileWriter.h"
+#include "storage/FileBytes.h"
+#include "storage/MessageReceiver.h"
+#include "storage/SettingsFileWriter.h"
 
 namespace storage {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "NumberedLines.h"
-#include "PreviewView.h"
+#include "app/preview/PreviewView.h"
+#include "tests/app/NumberedLines.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "FormFixture.h"
+#include "tests/app/FormFixture.h"
 
 namespace {
 

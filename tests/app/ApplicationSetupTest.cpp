@@ -17,7 +17,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "ApplicationSetup.h"
+#include "app/startup/ApplicationSetup.h"
 
 namespace {
 

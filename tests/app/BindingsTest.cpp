@@ -3,7 +3,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "FormFixture.h"
+#include "tests/app/FormFixture.h"
 
 using series::IndexOf;
 using series::Padding;

@@ -19,11 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "QtDialogs.h"
-#include "RealDialogs.h"
-#include "SettingsLocation.h"
-#include "TForm1.h"
-#include "TempFolder.h"
+#include "app/dialogs/QtDialogs.h"
+#include "app/startup/SettingsLocation.h"
+#include "app/window/TForm1.h"
+#include "tests/app/RealDialogs.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "FormFixture.h"
+#include "tests/app/FormFixture.h"
 
 using series::IndexOf;
 using series::Padding;

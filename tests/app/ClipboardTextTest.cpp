@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ClipboardText.h"
+#include "app/preview/ClipboardText.h"
 
 namespace {
 

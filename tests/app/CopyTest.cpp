@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "FormFixture.h"
+#include "tests/app/FormFixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "EditText.h"
+#include "app/widgets/EditText.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 
 #include <memory>
 
-#include "FieldFit.h"
-#include "QtPrinters.h"
-#include "ShownText.h"
+#include "app/widgets/FieldFit.h"
+#include "tests/app/QtPrinters.h"
+#include "tests/app/ShownText.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "FontCheck.h"
+#include "app/startup/FontCheck.h"
 
 namespace {
 

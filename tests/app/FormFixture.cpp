@@ -1,4 +1,4 @@
-#include "FormFixture.h"
+#include "tests/app/FormFixture.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "ManualClock.h"
-#include "PreviewView.h"
-#include "QtPrinters.h"
-#include "ScriptedDialogs.h"
-#include "SettingsLocation.h"
-#include "TForm1.h"
-#include "TempFolder.h"
+#include "app/preview/PreviewView.h"
+#include "app/startup/SettingsLocation.h"
+#include "app/window/TForm1.h"
+#include "tests/app/QtPrinters.h"
+#include "tests/app/ScriptedDialogs.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/TempFolder.h"
 
 // A shown main window with scripted boxes, driven as the user drives it. Its
 // program folder is a fresh temporary folder, so each test starts as a first start.

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "HandlerGuard.h"
-#include "IntegerText.h"
-#include "ScriptedDialogs.h"
+#include "app/dialogs/HandlerGuard.h"
+#include "series/IntegerText.h"
+#include "tests/app/ScriptedDialogs.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include <utility>
 
-#include "FormFixture.h"
+#include "tests/app/FormFixture.h"
 
 namespace {
 

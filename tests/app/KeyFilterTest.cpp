@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "FormFixture.h"
+#include "tests/app/FormFixture.h"
 
 using series::Radix;
 

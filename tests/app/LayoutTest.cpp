@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "EditText.h"
-#include "FormFixture.h"
-#include "ShownText.h"
+#include "app/widgets/EditText.h"
+#include "tests/app/FormFixture.h"
+#include "tests/app/ShownText.h"
 #include "ui_TForm1.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The preview's line index as tables, without a widget or an application object.
-#include "LineIndex.h"
+#include "app/preview/LineIndex.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "FormFixture.h"
+#include "tests/app/FormFixture.h"
 
 namespace {
 

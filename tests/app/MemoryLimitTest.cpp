@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "MemoryLimit.h"
+#include "app/platform/MemoryLimit.h"
 
 namespace {
 

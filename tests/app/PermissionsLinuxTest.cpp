@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "FileBytes.h"
-#include "FormFixture.h"
-#include "SettingsLocation.h"
-#include "TempFolder.h"
+#include "app/startup/SettingsLocation.h"
+#include "storage/FileBytes.h"
+#include "tests/app/FormFixture.h"
+#include "tests/support/TempFolder.h"
 
 using storage::PathFromUtf8;
 

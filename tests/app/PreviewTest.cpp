@@ -3,7 +3,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "FormFixture.h"
+#include "tests/app/FormFixture.h"
 
 namespace {
 

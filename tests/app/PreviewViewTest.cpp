@@ -1,4 +1,4 @@
-#include "PreviewView.h"
+#include "app/preview/PreviewView.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
@@ -28,10 +28,10 @@
 #include <utility>
 #include <vector>
 
-#include "ClipboardText.h"
-#include "ManualClock.h"
-#include "NumberedLines.h"
-#include "QtPrinters.h"
+#include "app/preview/ClipboardText.h"
+#include "tests/app/NumberedLines.h"
+#include "tests/app/QtPrinters.h"
+#include "tests/support/ManualClock.h"
 
 namespace {
 

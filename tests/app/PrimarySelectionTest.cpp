@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "NumberedLines.h"
-#include "PreviewView.h"
-#include "QtPrinters.h"
+#include "app/preview/PreviewView.h"
+#include "tests/app/NumberedLines.h"
+#include "tests/app/QtPrinters.h"
 
 namespace {
 

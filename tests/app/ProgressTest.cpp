@@ -12,9 +12,9 @@
 #include <chrono>
 #include <functional>
 
-#include "FormFixture.h"
-#include "GenerationProgress.h"
-#include "ManualClock.h"
+#include "app/widgets/GenerationProgress.h"
+#include "tests/app/FormFixture.h"
+#include "tests/support/ManualClock.h"
 
 namespace {
 

@@ -24,10 +24,10 @@
 #include <utility>
 #include <vector>
 
-#include "FormFixture.h"
-#include "QtDialogs.h"
-#include "RealDialogs.h"
-#include "TempFolder.h"
+#include "app/dialogs/QtDialogs.h"
+#include "tests/app/FormFixture.h"
+#include "tests/app/RealDialogs.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "QtPrinters.h"
+#include "tests/app/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

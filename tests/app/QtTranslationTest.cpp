@@ -7,7 +7,7 @@
 
 #include <utility>
 
-#include "QtTranslation.h"
+#include "app/startup/QtTranslation.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "RealDialogs.h"
+#include "tests/app/RealDialogs.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 // Drives the real boxes and file dialogs (QtDialogs, Qt's own) from a timer while they
 // are up, as a user answers them.

@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "FormFixture.h"
+#include "tests/app/FormFixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Controls to screen values to Current and back, the defaults, the selectors and the enabling rules.
 #include <QApplication>
 
-#include "FormFixture.h"
-#include "IntegerText.h"
+#include "series/IntegerText.h"
+#include "tests/app/FormFixture.h"
 
 using series::IndexOf;
 using series::Padding;

@@ -1,4 +1,4 @@
-#include "ScriptedDialogs.h"
+#include "tests/app/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Dialogs.h"
+#include "app/dialogs/Dialogs.h"
 
 // One box or file dialog as the user would have seen it.
 struct Box {

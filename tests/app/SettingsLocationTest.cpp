@@ -6,9 +6,9 @@
 
 #include <filesystem>
 
-#include "FileBytes.h"
-#include "SettingsLocation.h"
-#include "TempFolder.h"
+#include "app/startup/SettingsLocation.h"
+#include "storage/FileBytes.h"
+#include "tests/support/TempFolder.h"
 
 using storage::PathFromUtf8;
 

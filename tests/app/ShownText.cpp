@@ -1,4 +1,4 @@
-#include "ShownText.h"
+#include "tests/app/ShownText.h"
 
 #include <QLineEdit>
 #include <QVariant>

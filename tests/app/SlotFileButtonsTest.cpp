@@ -2,8 +2,8 @@
 #include <filesystem>
 #include <iterator>
 
-#include "FormFixture.h"
-#include "SlotFile.h"
+#include "storage/SlotFile.h"
+#include "tests/app/FormFixture.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "FormFixture.h"
-#include "SlotFile.h"
+#include "storage/SlotFile.h"
+#include "tests/app/FormFixture.h"
 
 using series::IndexOf;
 

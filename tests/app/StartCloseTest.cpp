@@ -10,10 +10,10 @@
 #include <functional>
 #include <system_error>
 
-#include "FileBytes.h"
-#include "FileCalls.h"
-#include "FileErrors.h"
-#include "FormFixture.h"
+#include "storage/FileBytes.h"
+#include "storage/FileCalls.h"
+#include "storage/FileErrors.h"
+#include "tests/app/FormFixture.h"
 
 using series::IndexOf;
 using series::Radix;

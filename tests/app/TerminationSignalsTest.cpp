@@ -8,9 +8,9 @@
 #include <csignal>
 #include <memory>
 
-#include "FormFixture.h"
-#include "QtDialogs.h"
-#include "TerminationSignals.h"
+#include "app/dialogs/QtDialogs.h"
+#include "app/startup/TerminationSignals.h"
+#include "tests/app/FormFixture.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
-#include "FileBytes.h"
-#include "FormFixture.h"
-#include "WindowPlace.h"
-#include "WindowStateFile.h"
+#include "app/window/WindowPlace.h"
+#include "storage/FileBytes.h"
+#include "storage/WindowStateFile.h"
+#include "tests/app/FormFixture.h"
 
 namespace {
 

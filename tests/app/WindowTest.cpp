@@ -8,7 +8,7 @@
 #include <optional>
 #include <utility>
 
-#include "FormFixture.h"
+#include "tests/app/FormFixture.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "FileBytes.h"
-#include "GenOutputFileTest.h"
-#include "GenProcess.h"
-#include "TempFolder.h"
+#include "storage/FileBytes.h"
+#include "tests/cli/GenOutputFileTest.h"
+#include "tests/cli/GenProcess.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "GenProcess.h"
-#include "TempFolder.h"
+#include "tests/cli/GenProcess.h"
+#include "tests/support/TempFolder.h"
 
 // The lines, each ended by CR LF.
 inline std::string Lines(const std::vector<std::string>& lines)

@@ -16,9 +16,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "GenOutputFileTest.h"
-#include "GenProcess.h"
-#include "TempFolder.h"
+#include "tests/cli/GenOutputFileTest.h"
+#include "tests/cli/GenProcess.h"
+#include "tests/support/TempFolder.h"
 
 extern char** environ;
 

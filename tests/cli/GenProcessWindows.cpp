@@ -1,4 +1,4 @@
-#include "GenProcess.h"
+#include "tests/cli/GenProcess.h"
 
 #include <windows.h>
 

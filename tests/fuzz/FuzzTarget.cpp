@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "ParserChecks.h"
+#include "tests/support/ParserChecks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "IntegerText.h"
+#include "series/IntegerText.h"
 
 namespace series {
 

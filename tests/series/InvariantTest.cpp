@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Invariant.h"
+#include "series/Invariant.h"
 
 namespace series {
 

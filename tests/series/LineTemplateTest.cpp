@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "LineTemplate.h"
+#include "series/LineTemplate.h"
 
 namespace series {
 

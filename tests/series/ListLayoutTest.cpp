@@ -6,10 +6,10 @@
 #include <tuple>
 #include <vector>
 
-#include "LineTemplate.h"
-#include "ListLayout.h"
-#include "NumberText.h"
-#include "SeriesGenerator.h"
+#include "series/LineTemplate.h"
+#include "series/ListLayout.h"
+#include "series/NumberText.h"
+#include "series/SeriesGenerator.h"
 
 namespace series {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "CountCursor.h"
-#include "NumberCursor.h"
-#include "NumberText.h"
+#include "series/CountCursor.h"
+#include "series/NumberCursor.h"
+#include "series/NumberText.h"
 
 namespace series {
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "NumberText.h"
+#include "series/NumberText.h"
 
 #include <cstdint>
 #include <string>
 #include <tuple>
 #include <utility>
 
-#include "IntegerText.h"
+#include "series/IntegerText.h"
 
 namespace series {
 

@@ -12,10 +12,10 @@
 #include <variant>
 #include <vector>
 
-#include "LineTemplate.h"
-#include "ManualClock.h"
-#include "NumberText.h"
-#include "SeriesGenerator.h"
+#include "series/LineTemplate.h"
+#include "series/NumberText.h"
+#include "series/SeriesGenerator.h"
+#include "tests/support/ManualClock.h"
 
 namespace series {
 

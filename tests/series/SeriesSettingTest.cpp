@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SeriesSetting.h"
+#include "series/SeriesSetting.h"
 
 namespace series {
 

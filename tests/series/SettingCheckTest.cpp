@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "SettingCheck.h"
+#include "series/SettingCheck.h"
 
 namespace series {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <variant>
 
-#include "BufferedFdWriter.h"
-#include "FileBytes.h"
-#include "FileCalls.h"
-#include "SeriesGenerator.h"
-#include "TempFolder.h"
+#include "series/SeriesGenerator.h"
+#include "storage/BufferedFdWriter.h"
+#include "storage/FileBytes.h"
+#include "storage/FileCalls.h"
+#include "tests/support/TempFolder.h"
 
 using series::SERIES_SETTING;
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "ParserChecks.h"
-#include "TempFolder.h"
+#include "tests/support/ParserChecks.h"
+#include "tests/support/TempFolder.h"
 
 namespace storage {
 

@@ -1,9 +1,9 @@
-#include "Cp932Table.h"
+#include "tests/storage/Cp932Table.h"
 
 #include <cstdio>
 
-#include "Cp932.h"
-#include "Utf8Of.h"
+#include "storage/Cp932.h"
+#include "tests/storage/Utf8Of.h"
 
 namespace {
 

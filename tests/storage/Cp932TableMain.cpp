@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "Cp932Table.h"
+#include "tests/storage/Cp932Table.h"
 
 int main(int argc, char** argv)
 {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Cp932Table.h"
+#include "tests/storage/Cp932Table.h"
 
 namespace storage {
 

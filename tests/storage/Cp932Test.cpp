@@ -1,5 +1,5 @@
-#include "Cp932.h"
-#include "Utf8Of.h"
+#include "storage/Cp932.h"
+#include "tests/storage/Utf8Of.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "LastSettingsFile.h"
+#include "storage/LastSettingsFile.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,14 +9,14 @@
 #include <string>
 #include <system_error>
 
-#include "FileBytes.h"
-#include "FileCalls.h"
-#include "FileErrors.h"
-#include "Outcome.h"
-#include "Printers.h"
-#include "RecordedMessages.h"
-#include "TempFolder.h"
-#include "TextEdits.h"
+#include "storage/FileBytes.h"
+#include "storage/FileCalls.h"
+#include "storage/FileErrors.h"
+#include "tests/storage/Outcome.h"
+#include "tests/storage/TextEdits.h"
+#include "tests/support/Printers.h"
+#include "tests/support/RecordedMessages.h"
+#include "tests/support/TempFolder.h"
 
 using series::IndexOf;
 using series::Padding;

@@ -1,4 +1,4 @@
-#include "ListFileName.h"
+#include "storage/ListFileName.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ListTextCp932.h"
+#include "storage/ListTextCp932.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "RecordedMessages.h"
+#include "tests/support/RecordedMessages.h"
 
 // A file operation either succeeded without a word (an empty `message`) or failed after
 // showing exactly `message`.

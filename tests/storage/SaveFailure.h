@@ -10,11 +10,11 @@
 #include <ostream>
 #include <string>
 
-#include "FileBytes.h"
-#include "MessageReceiver.h"
-#include "RecordedMessages.h"
-#include "TempFolder.h"
-#include "TemporaryNames.h"
+#include "storage/FileBytes.h"
+#include "storage/MessageReceiver.h"
+#include "storage/TemporaryNames.h"
+#include "tests/support/RecordedMessages.h"
+#include "tests/support/TempFolder.h"
 
 // The save tests run for both setting files: each saver writes its file with the
 // window's defaults and returns what the save returns.

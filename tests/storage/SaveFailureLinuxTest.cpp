@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "FileBytes.h"
-#include "RecordedMessages.h"
-#include "SaveFailure.h"
-#include "TempFolder.h"
+#include "storage/FileBytes.h"
+#include "tests/storage/SaveFailure.h"
+#include "tests/support/RecordedMessages.h"
+#include "tests/support/TempFolder.h"
 
 namespace storage {
 

@@ -7,14 +7,14 @@
 #include <filesystem>
 #include <string>
 
-#include "FileBytes.h"
-#include "FileErrors.h"
-#include "LastSettingsFile.h"
-#include "RecordedMessages.h"
-#include "SaveFailure.h"
-#include "ScreenValues.h"
-#include "SlotFile.h"
-#include "TempFolder.h"
+#include "storage/FileBytes.h"
+#include "storage/FileErrors.h"
+#include "storage/LastSettingsFile.h"
+#include "storage/ScreenValues.h"
+#include "storage/SlotFile.h"
+#include "tests/storage/SaveFailure.h"
+#include "tests/support/RecordedMessages.h"
+#include "tests/support/TempFolder.h"
 
 namespace storage {
 

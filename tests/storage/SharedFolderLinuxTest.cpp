@@ -15,16 +15,16 @@
 #include <string>
 #include <vector>
 
-#include "FileBytes.h"
-#include "FileCalls.h"
-#include "FileErrors.h"
-#include "FileReplacement.h"
-#include "LastSettingsFile.h"
-#include "OutputFile.h"
-#include "Printers.h"
-#include "RecordedMessages.h"
-#include "SaveFailure.h"
-#include "TempFolder.h"
+#include "storage/FileBytes.h"
+#include "storage/FileCalls.h"
+#include "storage/FileErrors.h"
+#include "storage/FileReplacement.h"
+#include "storage/LastSettingsFile.h"
+#include "storage/OutputFile.h"
+#include "tests/storage/SaveFailure.h"
+#include "tests/support/Printers.h"
+#include "tests/support/RecordedMessages.h"
+#include "tests/support/TempFolder.h"
 
 namespace storage {
 

@@ -1,15 +1,15 @@
-#include "SlotFile.h"
+#include "storage/SlotFile.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "Outcome.h"
-#include "Printers.h"
-#include "RecordedMessages.h"
-#include "TempFolder.h"
-#include "TextEdits.h"
+#include "tests/storage/Outcome.h"
+#include "tests/storage/TextEdits.h"
+#include "tests/support/Printers.h"
+#include "tests/support/RecordedMessages.h"
+#include "tests/support/TempFolder.h"
 
 using series::IndexOf;
 using series::Padding;

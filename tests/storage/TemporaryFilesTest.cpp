@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <string>
 
-#include "FileBytes.h"
-#include "FileCalls.h"
-#include "FileReplacement.h"
-#include "RecordedMessages.h"
-#include "SaveFailure.h"
-#include "TempFolder.h"
+#include "storage/FileBytes.h"
+#include "storage/FileCalls.h"
+#include "storage/FileReplacement.h"
+#include "tests/storage/SaveFailure.h"
+#include "tests/support/RecordedMessages.h"
+#include "tests/support/TempFolder.h"
 
 namespace storage {
 

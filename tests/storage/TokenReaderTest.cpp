@@ -1,4 +1,4 @@
-#include "TokenReader.h"
+#include "storage/TokenReader.h"
 
 #include <gtest/gtest.h>
 

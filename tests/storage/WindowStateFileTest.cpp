@@ -1,12 +1,12 @@
-#include "WindowStateFile.h"
+#include "storage/WindowStateFile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "Printers.h"
-#include "TempFolder.h"
+#include "tests/support/Printers.h"
+#include "tests/support/TempFolder.h"
 
 namespace storage {
 

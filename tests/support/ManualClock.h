@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Clock.h"
+#include "series/Clock.h"
 
 // A clock that moves only when the test moves it: by Advance, or by a tick at each
 // reading, for work that must see time pass as it goes however fast the machine is.

@@ -1,4 +1,4 @@
-#include "ParserChecks.h"
+#include "tests/support/ParserChecks.h"
 
 #include <algorithm>
 #include <array>
@@ -6,12 +6,12 @@
 #include <optional>
 #include <vector>
 
-#include "Cp932.h"
-#include "IntegerText.h"
-#include "LastSettingsFile.h"
-#include "RecordedMessages.h"
-#include "SlotFile.h"
-#include "WindowStateFile.h"
+#include "series/IntegerText.h"
+#include "storage/Cp932.h"
+#include "storage/LastSettingsFile.h"
+#include "storage/SlotFile.h"
+#include "storage/WindowStateFile.h"
+#include "tests/support/RecordedMessages.h"
 
 using series::SERIES_SETTING;
 using storage::SCREEN_VALUES;

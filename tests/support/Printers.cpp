@@ -1,4 +1,4 @@
-#include "Printers.h"
+#include "tests/support/Printers.h"
 
 namespace series {
 

@@ -2,9 +2,9 @@
 
 #include <ostream>
 
-#include "ScreenValues.h"
-#include "SeriesSetting.h"
-#include "WindowStateFile.h"
+#include "series/SeriesSetting.h"
+#include "storage/ScreenValues.h"
+#include "storage/WindowStateFile.h"
 
 // Readable records in failure output.
 // In the records' own namespaces, where GoogleTest looks for them.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "MessageReceiver.h"
+#include "storage/MessageReceiver.h"
 
 // Keeps every message the files show, in order.
 class RecordedMessages : public storage::MessageReceiver {

@@ -1,11 +1,11 @@
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <stdexcept>
 
-#include "FileBytes.h"
+#include "storage/FileBytes.h"
 
 using storage::PathFromUtf8;
 

@@ -1,0 +1,172 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QBasicTimer>
+#include <QByteArray>
+#include <QPointer>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/preview/LineIndex.h"
+
+class ClipboardText;
+class QMimeData;
+
+// Read-only view of one UTF-8 text, fit for lists of a gigabyte and more: it keeps
+// the text once (sharing the buffer it is given), finds its lines through a LineIndex
+// and lays out only the lines in view. Selection by mouse and keyboard, with a caret
+// where nothing is selected; a selection the user makes becomes the primary selection
+// where the platform has one (X11), and Ctrl+C puts the selected bytes on the
+// clipboard the way the Copy button puts a list there. The whole text and a long part
+// of it share the text's bytes where they need no rewriting; a short part is copied,
+// and a long copy that must rewrite line ends shows its progress.
+// The context menu (the right button, Shift+F10, the menu key) offers Copy, Select All
+// and then the actions added to the view. A horizontal scroll bar appears when the
+// widest line known is wider than the view: the lines at both ends of the text are
+// measured when it is set (a generated list is widest at its ends), and any wider line
+// widens the range once it has been in view.
+// Assistive technology reads the lines in view and the selection (PreviewViewAccessible).
+class PreviewView : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    explicit PreviewView(QWidget* parent = nullptr);
+
+    // Empty text, no selection.
+    void clear();
+    // Replaces everything; the buffer is shared, not copied. The top line comes into view.
+    void setContents(QByteArray text);
+    const QByteArray& contents() const;
+
+    int64_t lineCount() const;
+    // The line without its break; the empty text for an index outside the text.
+    std::string line(int64_t index) const;
+
+    // The whole first line (without its break) selected and the top line in view.
+    void selectFirstLine();
+    // The selected bytes as they lie in the text. A selection of every line, from the
+    // start of the first to the end of the last, is the whole text, its final line
+    // break included: the list as the Copy button gives it.
+    std::string_view selectedBytes() const;
+    int64_t firstVisibleLine() const;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    friend class PreviewViewAccessible;
+    using Position = LineIndex::Position;
+    using LineSpan = LineIndex::Span;
+    enum class Motion {
+        PreviousChar, NextChar, PreviousLine, NextLine, PreviousPage, NextPage,
+        StartOfLine, EndOfLine, StartOfDocument, EndOfDocument,
+    };
+
+    // The part of a line that can be in view: long lines are clipped.
+    std::string_view visibleBytes(const LineSpan& span) const;
+    qreal xOfColumn(int64_t line, int64_t column) const;
+    int64_t columnAtX(int64_t line, qreal x) const;
+    Position positionAt(const QPoint& point) const;
+    // The top left of the place before `position` in the viewport (where a caret there stands).
+    QPoint pointOf(Position position) const;
+    // Where a context menu asked for from the keyboard opens in the viewport: below the
+    // caret, or at the top line when the caret is out of view.
+    QPoint keyboardMenuPoint() const;
+    // Rows of the viewport with a line in them, the last one perhaps in part.
+    int64_t rowsInView() const;
+
+    bool hasSelection() const;
+    void setCursorPosition(Position position, bool extend);
+    // Selects from `anchor` to `cursor` as the user would, the cursor's line brought into view.
+    void select(Position anchor, Position cursor);
+    void moveCursor(Motion motion, bool extend);
+    void selectAll();
+    void copy();
+    // The selection into `text` as it lies in the view's text, when it is the whole
+    // text or a long part of it and no line end in it needs rewriting for the
+    // clipboard; false, and nothing taken, otherwise.
+    bool shareSelection(ClipboardText& text) const;
+    // `bytes` of the text copied into `text`, their line ends rewritten as the clipboard
+    // takes them, a piece at a time with the window's messages handled and the progress
+    // dialog of long work; false when the user cancelled or the window closed meanwhile.
+    bool copyWithProgress(std::string_view bytes, ClipboardText& text);
+    // Makes a selection the user made the primary selection, where there is one.
+    void offerSelection();
+    // Before the text is replaced: the primary selection may share the old text, which
+    // it should not keep alive on its own; a short part is copied, a long one given up.
+    void releaseSelectionOffered();
+
+    int rowsPerPage() const;
+    int64_t maxTopLine() const;
+    void setTopLine(int64_t line);
+    void ensureLineVisible(int64_t line);
+    void updateMetrics();
+    void updateScrollBar();
+    void updateHorizontalScrollBar();
+    // Widens the known content to `width` pixels of text; the bar follows.
+    void widenContent(qreal width);
+    void measureEndLines();
+    // Scrolls sideways so that the cursor's column is in view.
+    void ensureCursorColumnVisible();
+
+    // Draws the frame as the style draws an edit's, the sign of the focus included, in
+    // place of a plain panel's: the view is the window's one other text field.
+    void paintEditFrame();
+    // Where the caret is drawn in the viewport; empty where none shows (a selection,
+    // no focus, the dark half of a blink).
+    QRect caretRect() const;
+    // The caret shown afresh after a move, and blinking on while the view has the focus.
+    void restartCaret();
+    // Repaints the text and tells assistive technology what changed, once the current
+    // event is done.
+    void refresh();
+    void tellAssistiveTechnology();
+
+    QByteArray buffer_;
+    // The lines of buffer_, whose bytes it reads through a view so that a shared buffer
+    // is never detached.
+    LineIndex index_;
+    // Whether the whole text reaches the clipboard as it is; found when first needed.
+    mutable std::optional<bool> takenAsItIs_;
+
+    Position anchor_;
+    Position cursor_;
+    std::optional<qreal> preferredX_;  // kept across up and down moves over shorter lines
+    bool selecting_ = false;
+    bool caretOn_ = true;
+    QBasicTimer caretBlink_;
+    // The primary selection this view made, while the clipboard still holds it.
+    QPointer<const QMimeData> offered_;
+
+    int64_t topLine_ = 0;
+    int leftX_ = 0;         // pixels of the text scrolled out of view on the left
+    int contentWidth_ = 0;  // the widest line known, in pixels
+    int64_t scrollUnit_ = 1;  // lines per scroll bar step; more than one only past 2^31 lines
+    bool syncingScrollBar_ = false;
+    int lineHeight_ = 1;
+
+    // What assistive technology was last told: the text in view, the selection and the caret.
+    bool tellingPending_ = false;
+    QString toldText_;
+    int toldSelectionStart_ = 0;
+    int toldSelectionEnd_ = 0;
+    int toldCursor_ = 0;
+};
