@@ -59,7 +59,7 @@ set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_PACKAGE_NAME Kuiretto)
 set(CPACK_NSIS_DISPLAY_NAME "Kuiretto ${PROJECT_VERSION}")
 # The installed program tells itself from a portable one by this file beside it
-# (app/SettingsLocation.cpp): CPack's default name, set here so that it stays.
+# (app/startup/SettingsLocation.cpp): CPack's default name, set here so that it stays.
 set(CPACK_NSIS_UNINSTALL_NAME Uninstall)
 set(CPACK_NSIS_MUI_ICON ${KUIRETTO_ICON_ICO})
 set(CPACK_NSIS_MUI_UNIICON ${KUIRETTO_ICON_ICO})

@@ -11,5 +11,5 @@ build="$(realpath "${2:-$root/build-windows}")"
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
 export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 [ -d "$WINEPREFIX" ] || bash "$root/tests/windows/make-wine-prefix.sh"
-bash "$root/tests/windows/window-under-wine.sh" "$build/app" "$native/app/kuiretto" "$root/app/TForm1.ui" \
+bash "$root/tests/windows/window-under-wine.sh" "$build/app" "$native/app/kuiretto" "$root/app/window/TForm1.ui" \
   "$version" "$root/docs/window-wine.png"
