@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "LineTemplate.h"
+#include "ListLayout.h"
 #include "NumberText.h"
 #include "SeriesGenerator.h"
 
@@ -75,6 +76,9 @@ size_t CountLines(const std::string& text)
 // Makes a list long enough to reach a sink in several chunks, so that a slow sink lets
 // time pass while the lines are written.
 const std::string kLongPrefix(40, 'P');
+
+// Bytes of a list that passes through the output buffer (256 KiB) four times.
+constexpr uint64_t kLongListBytes = 1 << 20;
 
 // Checks the announced total against what arrives, and can be slow on purpose.
 class CheckingSink {
@@ -642,17 +646,31 @@ TEST(GenerateSeries, MatchesLineByLineAssemblyForRandomSettings)
 // header, in columns, with sub-indexes from a first index or in octal.
 TEST(GenerateSeries, MatchesLineByLineAssemblyForRandomTemplates)
 {
+    // The last of them have fields that begin, end or make up the entry, whose digits
+    // stand within a word of the start of every copy of a block.
     const char* const templates[] = {
         "Tag{n:06}\t{entry}\t{value:08X}", "{entry}", "", "{i:A}{sub}|{number}", "{value:b}/{value:o}/{value:x}",
         "{n}{n}{value}{value:05}", "{i:03a}:{entry}:{i}", "{sub}", "{value:A}{value:4a}", "{number}{value:d}",
         "{n:A}", "{value:X}", "x{n:o}y{i:b}z", "{entry}{entry}", "{value:012}{n:012}",
+        "{n}\t{entry}\tBool", "\"{entry}\",\"{value}\",Word", "{n:03},{entry},", "{n} items", "{value}{n}", "{i}",
+        "{number}", "Tag {entry}\t{n:X}",
     };
     for (uint32_t seed = 1; seed <= 300; ++seed) {
         std::mt19937 random(seed);
         RandomCase c = MakeRandomCase(random);
         auto chance = [&](unsigned in) { return random() % in == 0; };
         SeriesFormat& f = c.format;
-        f.lineTemplate = ParseLineTemplate(templates[random() % std::size(templates)]);
+        f.lineTemplate = ParseLineTemplate(templates[seed % std::size(templates)]);
+        // A third of the lists pass through the output buffer (256 KiB) several times, so
+        // that copies of a block laid down in an earlier pass take only their digits,
+        // most of them counting by one, as the fastest of those copies need.
+        if (c.interactive && c.setting.Digits < 1000 && chance(3)) {
+            if (!chance(3))
+                c.setting.Increment = chance(4) ? -1 : 1;
+            const ListLayout layout(c.setting, f);
+            const uint64_t perValue = std::max<uint64_t>(layout.ListBytes(64) / 64, 1);
+            c.setting.Count = static_cast<int32_t>(std::min<uint64_t>(kLongListBytes / perValue + 1, kLongListBytes));
+        }
         if (chance(3))
             f.header = chance(2) ? "Tag\tAddress" : "";
         if (chance(3)) {
@@ -698,6 +716,10 @@ TEST(GenerateSeries, TemplateListsOfManyPassesMatchLineByLineAssembly)
         {"binary values wider than a word", "{value:b} {entry}", 0, 80000, 1, 0, 10},
         {"more fields than are held in registers", "{value:x} and {value:x} or {entry}, {entry} at {n:3}", 0, 60000, 1,
          0, 10},
+        {"a count opening the entry", "{n}\t{entry}\tBool", 0, 99999, 1, 0, 10},
+        {"the entry opening a quoted line", "\"{entry}\",\"{value}\",Word", 0, 99999, 1, 0, 10},
+        {"a padded count opening the entry", "{n:03},{entry},", 0, 99999, 1, 0, 10},
+        {"a count opening a short line", "{n} items", 0, 41185, 1, 0, 10},
     };
     for (const Case& c : cases) {
         SERIES_SETTING s = Decimal(c.start, c.count);
