@@ -9,7 +9,7 @@
 #include "ListLayout.h"
 #include "ListWriter.h"
 #include "NumberText.h"
-#include "SeriesStretches.h"
+#include "SeriesTerms.h"
 
 namespace series {
 
@@ -104,18 +104,12 @@ std::size_t LongestNumber(const SERIES_SETTING& s, const SeriesFormat& format)
 {
     if (s.Count <= 0)
         return 0;
-    const NumberStyle style = NumberStyleOf(s, format.binary, format.lowercase);
-    // The longest text any value can have: the most negative decimal, or the full 32-bit pattern.
-    const std::size_t most = std::max(NumberTextLength(style, std::numeric_limits<int32_t>::min()),
-                                      NumberTextLength(style, -1));
-    // Within a stretch the values run one way, and a text only grows as a value moves
-    // away from zero (a pattern as it grows), so the longest one is at an end of it.
     std::size_t longest = 0;
-    ForEachStretch(s.Start_No, s.Increment, s.Count, [&](const Stretch& stretch) {
-        longest = std::max({longest, NumberTextLength(style, stretch.first),
-                            NumberTextLength(style, stretch.Last(s.Increment))});
-        return longest < most;
-    });
+    ForEachTextLength(NumberStyleOf(s, format.binary, format.lowercase), s.Start_No, s.Increment, s.Count,
+                      [&](std::size_t length, uint64_t terms) {
+                          if (terms > 0)
+                              longest = std::max(longest, length);
+                      });
     return longest;
 }
 

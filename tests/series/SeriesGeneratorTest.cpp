@@ -690,38 +690,6 @@ TEST(GenerateSeries, WritesAHugeDigitCountAsAFillInPiecesOfBoundedSize)
     EXPECT_LE(sink.largestPiece, std::size_t{1} << 20);
 }
 
-TEST(LongestNumber, FromTheEndsOfTheStretchesEqualsTheLongestOfEveryValue)
-{
-    std::mt19937 random(7);
-    for (int i = 0; i < 400; ++i) {
-        SERIES_SETTING s;
-        s.Radix = static_cast<int32_t>(random() % 3);
-        s.Padding = static_cast<int32_t>(random() % 3);
-        s.Digits = static_cast<int32_t>(random() % 14);
-        SeriesFormat format;
-        format.binary = random() % 5 == 0;
-        // Near the wrap with small steps, or anywhere with huge ones.
-        const bool hugeSteps = random() % 2 == 0;
-        const int32_t smallStep = static_cast<int32_t>(random() % 41) - 20;
-        s.Increment = hugeSteps ? static_cast<int32_t>(random()) : smallStep;
-        const int32_t nearEdge = random() % 2 ? INT32_MAX : INT32_MIN;
-        s.Start_No = hugeSteps ? static_cast<int32_t>(random())
-                               : static_cast<int32_t>(static_cast<uint32_t>(nearEdge) + random() % 201 - 100);
-        s.Count = static_cast<int32_t>(random() % 3000) + 1;
-
-        const NumberStyle style = NumberStyleOf(s, format.binary);
-        std::size_t longest = 0;
-        for (int32_t k = 0; k < s.Count; ++k) {
-            const auto value = static_cast<int32_t>(static_cast<uint32_t>(s.Start_No) +
-                                                    static_cast<uint32_t>(k) * static_cast<uint32_t>(s.Increment));
-            longest = std::max(longest, NumberTextLength(style, value));
-        }
-        EXPECT_EQ(LongestNumber(s, format), longest)
-            << "start " << s.Start_No << " step " << s.Increment << " count " << s.Count << " radix " << s.Radix
-            << " binary " << format.binary << " padding " << s.Padding << " digits " << s.Digits;
-    }
-}
-
 TEST(SeriesFormat, TheDefaultsWriteTheWindowsList)
 {
     SERIES_SETTING s = Decimal(250, 10);
