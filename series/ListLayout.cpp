@@ -179,4 +179,35 @@ uint64_t ListLayout::ListBytes(int64_t values) const
     return total - EndOf(entries - 1).size() + listEnd.size();
 }
 
+uint64_t ListLayout::LongestLineBytes(int64_t values) const
+{
+    if (values <= 0 || EntriesPerValue() <= 0)
+        return 0;
+    const SERIES_SETTING& s = setting;
+    const std::size_t number = LongestText(numbers, s.Start_No, s.Increment, values);
+    // The sub-indexes grow with the index: the last one is the longest.
+    const std::size_t subIndex =
+        s.SubAdd_Enable ? NumberTextLength(subIndexes, static_cast<int32_t>(int64_t{subStart} + linesPerValue - 1)) : 0;
+    const uint64_t tail =
+        AddSat(s.Suffix_Str.size(), s.SubAdd_Enable ? AddSat(s.SubAdd_Delimiter.size(), subIndex) : 0);
+    const auto entries = MulSat(static_cast<uint64_t>(values), static_cast<uint64_t>(EntriesPerValue()));
+    uint64_t entry = AddSat(
+        textBytesPerEntry, MulSat(static_cast<uint64_t>(entryUses), AddSat(AddSat(s.Prefix_Str.size(), number), tail)));
+    entry = AddSat(entry, MulSat(static_cast<uint64_t>(numberUses), number));
+    entry = AddSat(entry, MulSat(static_cast<uint64_t>(subUses), subIndex));
+    for (uint32_t slot = 0; slot < line.values.size(); ++slot) {
+        const auto uses = static_cast<uint64_t>(line.Uses(LineTemplate::Field::Value, slot));
+        entry = AddSat(entry, MulSat(uses, LongestText(line.values[slot], s.Start_No, s.Increment, values)));
+    }
+    // A count's text grows with the count: the list's last entry has the longest.
+    for (uint32_t slot = 0; slot < line.counts.size(); ++slot) {
+        const LineTemplate::CountField& count = line.counts[slot];
+        const auto uses = static_cast<uint64_t>(line.Uses(LineTemplate::Field::Count, slot));
+        entry = AddSat(entry, MulSat(uses, CountTextLength(count.style, AddSat(count.first, entries - 1))));
+    }
+    const uint64_t onALine = std::min(perLine, entries);
+    const uint64_t longest = AddSat(MulSat(onALine, entry), MulSat(onALine - 1, entryEnd.size()));
+    return std::max<uint64_t>(longest, hasHeader ? header.size() : 0);
+}
+
 }  // namespace series

@@ -9,6 +9,7 @@
 #include "ListLayout.h"
 #include "ListWriter.h"
 #include "NumberText.h"
+#include "SaturatingMath.h"
 #include "SeriesTerms.h"
 
 namespace series {
@@ -102,15 +103,8 @@ private:
 
 std::size_t LongestNumber(const SERIES_SETTING& s, const SeriesFormat& format)
 {
-    if (s.Count <= 0)
-        return 0;
-    std::size_t longest = 0;
-    ForEachTextLength(NumberStyleOf(s, format.binary, format.lowercase), s.Start_No, s.Increment, s.Count,
-                      [&](std::size_t length, uint64_t terms) {
-                          if (terms > 0)
-                              longest = std::max(longest, length);
-                      });
-    return longest;
+    return LongestText(NumberStyleOf(s, format.binary, format.lowercase), s.Start_No, s.Increment,
+                       std::max(s.Count, 0));
 }
 
 SeriesOutcome GenerateSeries(SERIES_SETTING setting, const ScreenFacts& screen, const SeriesOptions& options,
@@ -131,8 +125,18 @@ SeriesOutcome GenerateSeries(SERIES_SETTING setting, const ScreenFacts& screen, 
     // count behind the user's back while they type would surprise more.
 
     const ListLayout layout(s, format);
-    const int64_t values = ValuesToWrite(s, layout, options.Interactive);
+    const bool cut = (options.shown || !options.Interactive) &&
+                     layout.LongestLineBytes(ValuesToWrite(s, layout, options.Interactive)) > kShownLineBytes;
+    // A shown list with lines too long to show whole stops as a quiet one does.
+    const bool quiet = !options.Interactive || cut;
+    const int64_t values = ValuesToWrite(s, layout, !quiet);
     ListWriter writer(layout, sink);
+    const uint64_t entries = MulSat(static_cast<uint64_t>(values), static_cast<uint64_t>(layout.EntriesPerValue()));
+    if (quiet && (cut || entries > kQuietLinesAtMost)) {
+        writer.WriteShown(s.Start_No, std::min<uint64_t>(entries, kQuietLinesAtMost),
+                          ShownLines{kShownLineBytes, format.cp932 ? kCutMarkCp932 : kCutMark, format.cp932});
+        return SeriesWritten{cut};
+    }
     writer.Begin(layout.ListBytes(values));
     if (values == 0)
         return SeriesWritten{};

@@ -59,4 +59,15 @@ void ForEachTextLength(const NumberStyle& style, int32_t start, int32_t step, in
     });
 }
 
+// Length of the longest text of the first n values in `style` (0 for none).
+inline std::size_t LongestText(const NumberStyle& style, int32_t start, int32_t step, int64_t n)
+{
+    std::size_t longest = 0;
+    ForEachTextLength(style, start, step, n, [&](std::size_t length, uint64_t terms) {
+        if (terms > 0)
+            longest = std::max(longest, length);
+    });
+    return longest;
+}
+
 }  // namespace series

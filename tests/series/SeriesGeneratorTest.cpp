@@ -324,7 +324,7 @@ TEST(MakeSeries, RefusesAListLargerThanItsLimitBeforeWritingAnything)
     s = Decimal(0, 10);
     s.Padding = IndexOf(Padding::Zeros);
     s.Digits = INT32_MAX;
-    EXPECT_THROW(MakeSeries(s, FilledScreen(s), Options(false), uint64_t{1} << 30), SeriesTooLarge);
+    EXPECT_THROW(MakeSeries(s, FilledScreen(s), Options(true), uint64_t{1} << 30), SeriesTooLarge);
     // Counts far beyond memory are refused even without a limit.
     s = Decimal(0, INT32_MAX);
     s.SubAdd_Enable = true;
@@ -522,7 +522,8 @@ TEST(GenerateSeries, MatchesLineByLineAssemblyForRandomSettings)
         SeriesOptions options = Options(c.interactive, WidthAnswer::KeepAsIs);
         options.format = c.format;
         CheckingSink sink;
-        ASSERT_EQ(GenerateSeries(c.setting, FilledScreen(c.setting), options, sink), SeriesOutcome(SeriesWritten{}))
+        ASSERT_TRUE(
+            std::holds_alternative<SeriesWritten>(GenerateSeries(c.setting, FilledScreen(c.setting), options, sink)))
             << "seed " << seed;
 
         const std::string expected = ReferenceList(c.setting, c.format, c.interactive);
@@ -574,7 +575,8 @@ TEST(GenerateSeries, MatchesLineByLineAssemblyForRandomTemplates)
         SeriesOptions options = Options(c.interactive, WidthAnswer::KeepAsIs);
         options.format = f;
         CheckingSink sink;
-        ASSERT_EQ(GenerateSeries(c.setting, FilledScreen(c.setting), options, sink), SeriesOutcome(SeriesWritten{}))
+        ASSERT_TRUE(
+            std::holds_alternative<SeriesWritten>(GenerateSeries(c.setting, FilledScreen(c.setting), options, sink)))
             << "seed " << seed;
 
         const std::string expected = ReferenceList(c.setting, f, c.interactive);
@@ -688,6 +690,156 @@ TEST(GenerateSeries, WritesAHugeDigitCountAsAFillInPiecesOfBoundedSize)
     EXPECT_EQ(sink.first, "P-000000");
     EXPECT_EQ(sink.last, "000004\r\n");
     EXPECT_LE(sink.largestPiece, std::size_t{1} << 20);
+}
+
+// The lines of a list, without their ends.
+std::vector<std::string> LinesOf(const std::string& text, const std::string& lineEnd = "\r\n")
+{
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find(lineEnd, at);
+        lines.push_back(text.substr(at, end - at));
+        at = end == std::string::npos ? text.size() : end + lineEnd.size();
+    }
+    return lines;
+}
+
+// Writes a shown list and checks what holds for every one: the total announced is
+// what was written, and no line is longer than the bytes shown and the mark.
+SeriesText Shown(const SERIES_SETTING& s, const SeriesFormat& format, bool interactive)
+{
+    SeriesOptions options = Options(interactive, WidthAnswer::KeepAsIs);
+    options.format = format;
+    options.shown = true;
+    CheckingSink sink;
+    SeriesText made{GenerateSeries(s, FilledScreen(s), options, sink), std::string()};
+    EXPECT_EQ(sink.announced, sink.text.size());
+    for (const std::string& line : LinesOf(sink.text, format.lineEnd))
+        EXPECT_LE(line.size(), kShownLineBytes + kCutMark.size());
+    made.text = std::move(sink.text);
+    return made;
+}
+
+TEST(GenerateSeries, AQuietListShowsTheFirstBytesOfALongLineAndAMark)
+{
+    // A digit count from a file: every number two gigabytes wide, of which the start is shown.
+    SERIES_SETTING s = Decimal(0, 3);
+    s.Padding = IndexOf(Padding::Zeros);
+    s.Digits = INT32_MAX;
+    const SeriesText wide = Shown(s, {}, false);
+    EXPECT_EQ(wide.outcome, SeriesOutcome(SeriesWritten{true}));
+    const std::string cutLine = std::string(kShownLineBytes, '0') + std::string(kCutMark);
+    EXPECT_EQ(wide.text, Lines({cutLine.c_str(), cutLine.c_str(), cutLine.c_str()}));
+
+    // Long texts of several bytes a character, cut before a whole one; the same list
+    // assembled line by line and cut after.
+    struct Case {
+        const char* name;
+        std::function<void(SERIES_SETTING&, SeriesFormat&)> set;
+    };
+    const auto repeated = [](const char* text, std::size_t times) {
+        std::string out;
+        for (std::size_t i = 0; i < times; ++i)
+            out += text;
+        return out;
+    };
+    const Case cases[] = {
+        {"a prefix of three-byte kana past the bytes shown",
+         [&](SERIES_SETTING& t, SeriesFormat&) { t.Prefix_Str = repeated("ｽ", 50000); }},
+        {"code page 932, whose second bytes may look like first ones, one byte off",
+         [&](SERIES_SETTING& t, SeriesFormat& f) {
+             t.Prefix_Str = "D" + repeated("\x81\x81", 70000);
+             f.cp932 = true;
+         }},
+        {"the line of a header", [&](SERIES_SETTING&, SeriesFormat& f) { f.header = repeated("ﾍｯﾀﾞ", 20000); }},
+        {"a template's field padded past the bytes shown",
+         [&](SERIES_SETTING&, SeriesFormat& f) { f.lineTemplate = ParseLineTemplate("{n}:{value:0200000}:{entry}"); }},
+        {"entries joined on one line",
+         [&](SERIES_SETTING& t, SeriesFormat& f) {
+             t.Count = 500;
+             t.Prefix_Str = std::string(2000, 'P');
+             f.join = ", ";
+             f.lineEnd = "\n";
+         }},
+        {"a long sub-address delimiter, some lines of a value cut, the others whole",
+         [&](SERIES_SETTING& t, SeriesFormat&) {
+             t.SubAdd_Enable = true;
+             t.SubAdd_Count = 12;
+             t.SubAdd_Delimiter = std::string(kShownLineBytes - 2, '.');
+         }},
+    };
+    for (const Case& c : cases) {
+        SERIES_SETTING t = Decimal(0, 3);
+        SeriesFormat f;
+        c.set(t, f);
+        const SeriesText made = Shown(t, f, false);
+        EXPECT_EQ(made.outcome, SeriesOutcome(SeriesWritten{true})) << c.name;
+        const std::string expected = ReferenceList(t, f, false);
+        if (made.text != expected)
+            ADD_FAILURE() << c.name << ": " << Difference(made.text, expected);
+        const std::string_view mark = f.cp932 ? kCutMarkCp932 : kCutMark;
+        EXPECT_NE(made.text.find(mark), std::string::npos) << c.name;
+    }
+}
+
+TEST(GenerateSeries, AQuietListHoldsAtMostAThousandLinesEvenWithinAValue)
+{
+    struct Case {
+        const char* name;
+        int32_t subCount;
+        int32_t repeat;
+        bool joined;
+        std::size_t lines;
+    };
+    const Case cases[] = {
+        {"the screen's largest sub-address count: its value whole", 999, 1, false, 999},
+        {"one sub-address more than the lines shown", 1001, 1, false, 1000},
+        {"a sub-address count from a file", INT32_MAX, 1, false, 1000},
+        {"repeats from an option", 0, INT32_MAX, false, 1000},
+        {"joined: the entries shown on one line", 5000, 1, true, 1},
+    };
+    for (const Case& c : cases) {
+        SERIES_SETTING s = Decimal(0, 1000);
+        s.SubAdd_Enable = c.subCount > 0;
+        s.SubAdd_Count = c.subCount;
+        SeriesFormat format;
+        format.repeat = c.repeat;
+        if (c.joined)
+            format.join = ";";
+        const SeriesText made = Shown(s, format, false);
+        EXPECT_EQ(made.outcome, SeriesOutcome(SeriesWritten{false})) << c.name;
+        EXPECT_EQ(CountLines(made.text), c.lines) << c.name;
+        const std::string expected = ReferenceList(s, format, false);
+        if (made.text != expected)
+            ADD_FAILURE() << c.name << ": " << Difference(made.text, expected);
+    }
+}
+
+TEST(GenerateSeries, AShownListWithLinesTooLongToShowStopsAsAQuietOne)
+{
+    SERIES_SETTING s = Decimal(0, 500);
+    s.Padding = IndexOf(Padding::Spaces);
+    s.Digits = 200000;
+    const SeriesText cut = Shown(s, {}, true);
+    EXPECT_EQ(cut.outcome, SeriesOutcome(SeriesWritten{true}));
+    EXPECT_EQ(CountLines(cut.text), 101u);
+    EXPECT_EQ(cut.text, ReferenceList(s, {}, true, true));
+
+    // Lines the screen can give stay whole: the longest delimiter an edit takes, and the
+    // longest prefix, suffix and digit count, in characters of three bytes.
+    s = Decimal(-99999, 2);
+    s.Padding = IndexOf(Padding::Zeros);
+    s.Digits = 99;
+    s.Prefix_Str = std::string(30, 'P');
+    s.Suffix_Str = "ｽﾌｨｯｸｽｽﾌｨｯ";
+    s.SubAdd_Enable = true;
+    s.SubAdd_Count = 3;
+    for (int i = 0; i < 32767; ++i)
+        s.SubAdd_Delimiter += "ｱ";
+    const SeriesText whole = Shown(s, {}, true);
+    EXPECT_EQ(whole.outcome, SeriesOutcome(SeriesWritten{false}));
+    EXPECT_EQ(whole.text, List(s));
+    EXPECT_EQ(whole.text.find(kCutMark), std::string::npos);
 }
 
 TEST(SeriesFormat, TheDefaultsWriteTheWindowsList)

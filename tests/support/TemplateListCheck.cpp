@@ -1,5 +1,6 @@
 #include "TemplateListCheck.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -82,7 +83,8 @@ std::string CheckTemplateList(std::string_view input)
     format.lowercase = (kinds & 0x20) != 0;
     s.SubAdd_Enable = (kinds & 0x40) != 0;
     s.SubAdd_Padding = (kinds & 0x80) != 0;
-    s.Digits = bytes.Pick(std::array<int32_t, 8>{0, 1, 3, 5, 10, 12, 40, -7});
+    // Widths around the bytes a shown line holds too, so that some lines are cut.
+    s.Digits = bytes.Pick(std::array<int32_t, 10>{0, 1, 3, 5, 10, 12, 40, -7, 131071, 131075});
     s.Start_No = static_cast<int32_t>(bytes.Word());
     if (s.Start_No == -1)  // no start number entered
         s.Start_No = 0;
@@ -111,29 +113,44 @@ std::string CheckTemplateList(std::string_view input)
     if ((lines & 0x10) != 0)
         format.header = "Tag\tAddress";
     const bool interactive = (lines & 0x20) == 0;
+    // Shown as the window's preview, which joins no entries.
+    const bool shown = (lines & 0x40) != 0 && !format.join;
+    // The command line takes UTF-8 templates only: a byte above 0x7F stands for a kana
+    // of three bytes.
+    std::string text;
+    for (const char c : bytes.Rest())
+        text += static_cast<unsigned char>(c) < 0x80 ? std::string(1, c) : std::string("ｽ");
     try {
-        format.lineTemplate = series::ParseLineTemplate(bytes.Rest());
+        format.lineTemplate = series::ParseLineTemplate(text);
     } catch (const series::TemplateError&) {
         return "";
     }
     const series::ScreenFacts screen = series::FilledScreen(s);
     if (series::CheckSetting(s, screen, interactive))
         return "";
-    // Halved until the list fits the size compared; the layout reckons it without writing.
-    while (s.Count > 1 && series::ListLayout(s, format).ListBytes(s.Count) > kMostBytes)
+    // Halved until the list fits the size compared, as the reference builds it before
+    // it cuts any line; the layout reckons it without writing.
+    const auto referenceBytes = [&] {
+        const series::ListLayout layout(s, format);
+        const int64_t perValue = std::max<int64_t>(layout.EntriesPerValue(), 1);
+        return layout.ListBytes(interactive ? s.Count
+                                            : std::min<int64_t>(s.Count, series::kQuietLineLimit / perValue + 1));
+    };
+    while (s.Count > 1 && referenceBytes() > kMostBytes)
         s.Count /= 2;
-    if (series::ListLayout(s, format).ListBytes(s.Count) > kMostBytes)
+    if (referenceBytes() > kMostBytes)
         return "";
 
     series::SeriesOptions options;
     options.Interactive = interactive;
+    options.shown = shown;
     options.width = series::WidthAnswer::KeepAsIs;
     options.format = format;
     CheckingSink sink;
     const series::SeriesOutcome outcome = series::GenerateSeries(s, screen, options, sink);
     if (!std::holds_alternative<series::SeriesWritten>(outcome))
         return "the list was not written";
-    const std::string expected = series::ReferenceList(s, format, interactive);
+    const std::string expected = series::ReferenceList(s, format, interactive, shown);
     if (sink.begins != 1)
         return "Begin was called " + std::to_string(sink.begins) + " times";
     if (sink.announced != sink.text.size())
