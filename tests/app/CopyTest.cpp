@@ -210,6 +210,27 @@ TEST_F(CopyTest, ADigitCountFromAFileShowsCutLinesCopiesThemWholeAndATooLargeLis
     EXPECT_EQ(Clipboard(), copied);
 }
 
+TEST_F(CopyTest, ASeriesThatWrapsAtEveryValueIsPreviewedAndRefusedWithTheSizeOfItsList)
+{
+    // A count and a step only a file holds: every value wraps past the 32-bit range.
+    Write("Edt_Increment", "2147483647");
+    Write("Edt_DataCount", "2147483647");
+    PressEnter("Edt_DataCount");
+    const std::vector<std::string> lines = MemoLines();
+    ASSERT_EQ(lines.size(), 101u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4),
+              (std::vector<std::string>{"D0", "D2147483647", "D-2", "D2147483645"}));
+    Write("Edt_SubAddress_MaxCount", "999");
+    Control<QCheckBox>("Chk_SubAddress_Enable")->setChecked(true);
+    EXPECT_EQ(Memo()->lineCount(), 999);
+
+    Click("Btn_Copy");
+    EXPECT_EQ(dialogs.shown,
+              (std::vector<Box>{
+                  {Box::Error, "ﾃﾞｰﾀが大きすぎるため作成できません。(約36197160MB)\nｶｳﾝﾄを減らして下さい。", ""}}));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+}
+
 struct AfterPreviewCase {
     const char* name;
     std::function<void()> change;
