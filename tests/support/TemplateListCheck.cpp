@@ -8,6 +8,7 @@
 
 #include "LineTemplate.h"
 #include "ListLayout.h"
+#include "SaturatingMath.h"
 #include "SeriesGenerator.h"
 #include "SeriesReference.h"
 
@@ -128,13 +129,17 @@ std::string CheckTemplateList(std::string_view input)
     const series::ScreenFacts screen = series::FilledScreen(s);
     if (series::CheckSetting(s, screen, interactive))
         return "";
-    // Halved until the list fits the size compared, as the reference builds it before
-    // it cuts any line; the layout reckons it without writing.
+    // Halved until what the reference builds fits the size compared: every entry without
+    // the template, whether the template uses it or not, and the list through it, before
+    // it cuts any line. The layout reckons both without writing.
+    SeriesFormat untemplated = format;
+    untemplated.lineTemplate.reset();
     const auto referenceBytes = [&] {
         const series::ListLayout layout(s, format);
         const int64_t perValue = std::max<int64_t>(layout.EntriesPerValue(), 1);
-        return layout.ListBytes(interactive ? s.Count
-                                            : std::min<int64_t>(s.Count, series::kQuietLineLimit / perValue + 1));
+        const int64_t values =
+            interactive ? s.Count : std::min<int64_t>(s.Count, series::kQuietLineLimit / perValue + 1);
+        return series::AddSat(layout.ListBytes(values), series::ListLayout(s, untemplated).ListBytes(values));
     };
     while (s.Count > 1 && referenceBytes() > kMostBytes)
         s.Count /= 2;
