@@ -114,8 +114,6 @@ std::string CheckTemplateList(std::string_view input)
     if ((lines & 0x10) != 0)
         format.header = "Tag\tAddress";
     const bool interactive = (lines & 0x20) == 0;
-    // Shown as the window's preview, which joins no entries.
-    const bool shown = (lines & 0x40) != 0 && !format.join;
     // The command line takes UTF-8 templates only: a byte above 0x7F stands for a kana
     // of three bytes.
     std::string text;
@@ -126,6 +124,10 @@ std::string CheckTemplateList(std::string_view input)
     } catch (const series::TemplateError&) {
         return "";
     }
+    // Shown as the window's preview, which joins no entries and writes no value or count
+    // field: where the generator knows the longest line exactly.
+    const bool shown = (lines & 0x40) != 0 && !format.join && format.lineTemplate->values.empty() &&
+                       format.lineTemplate->counts.empty();
     const series::ScreenFacts screen = series::FilledScreen(s);
     if (series::CheckSetting(s, screen, interactive))
         return "";
