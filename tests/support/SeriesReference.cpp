@@ -77,6 +77,9 @@ std::vector<std::string> Entries(const SERIES_SETTING& s, const SeriesFormat& fo
     const NumberStyle subIndexes = SubIndexStyleOf(s, format.subIndexBase, format.lowercase, format.subStart);
     std::vector<std::string> entries;
     const int32_t lines = s.SubAdd_Enable ? s.SubAdd_Count : 1;
+    // Values without lines are not formatted at all.
+    if (lines <= 0)
+        return entries;
     for (int64_t k = 0; k < values && entries.size() < most; ++k) {
         const int32_t value = static_cast<int32_t>(static_cast<uint32_t>(s.Start_No) +
                                                    static_cast<uint32_t>(k) * static_cast<uint32_t>(s.Increment));
