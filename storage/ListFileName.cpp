@@ -4,7 +4,7 @@
 #include <array>
 
 #include "NumberText.h"
-#include "SeriesStretches.h"
+#include "SeriesSetting.h"
 
 namespace storage {
 
