@@ -227,7 +227,8 @@ void AddGenOptions(CLI::App& app, GenOptions& options)
                  "When a number is longer than the digit count, widen the digit count to the "
                  "longest number (default: write longer numbers in full; a preview never widens)");
     app.add_flag("--preview", options.preview,
-                 "Quiet mode: stop after a little over 100 lines, as the window's preview does");
+                 "Quiet mode: stop after a little over 100 lines (1000 at most), each cut past 128 KiB with an "
+                 "ellipsis, as the window's preview does");
     app.add_option("--encoding", options.cp932, "Encoding of the output")
         ->transform(CLI::CheckedTransformer(
                         std::map<std::string, bool>{{"utf-8", false}, {"cp932", true}})

@@ -95,6 +95,7 @@ SeriesFormat FormatFromOptions(const GenOptions& options)
     }
     format.lineTemplate = options.lineTemplate;
     format.header = options.header;
+    format.cp932 = options.cp932;
     if (!options.cp932)
         return format;
     // The texts are written as they are held: in code page 932 from here on.

@@ -7,7 +7,9 @@
 # process, each as a ratio beside its goal; a list of 10 million lines written through
 # a template beside the same list without one, with the peak memory of template lists
 # of 1, 10 and 100 million lines; and the work that must not grow with a value: the
-# quiet preview of a series that wraps past the 32-bit range, and numbers padded to
+# quiet preview of a series that wraps past the 32-bit range, at every value too, and
+# the first byte of such a list, quiet previews of values no screen gives (a value of
+# 2147483647 lines, numbers padded to 2147483647 digits), and numbers padded to
 # hundreds of millions of digits with the process's peak memory.
 # Every time is the best of $runs runs, which is the figure least disturbed by other
 # work on the machine.
@@ -106,6 +108,17 @@ echo "== Work bounded by the output, not by a value"
 wrapping="--start 0 --count 2147483647 --step 3 --preview"
 awk -v t="$(best_seconds "$gen $wrapping > /dev/null")" \
   'BEGIN { printf "   quiet preview of a series that wraps (%s): %.1f ms (goal: at once)\n", ARGV[1], t * 1000 }' "$wrapping"
+everyValue="--start 0 --count 2147483647 --step 2147483647"
+awk -v p="$(best_seconds "$gen $everyValue --preview > /dev/null")" -v f="$(best_seconds "$gen $everyValue | head -c 1 > /dev/null")" \
+  'BEGIN { printf "   a series that wraps at every value (%s): quiet preview %.1f ms, first byte of the list %.1f ms (goal: at once)\n",
+           ARGV[1], p * 1000, f * 1000 }' "$everyValue"
+for extreme in "--sub 2147483647" "--repeat 2147483647" "--pad zero --digits 2147483647"; do
+  quiet="--start 0 --count 99999 $extreme --preview"
+  # shellcheck disable=SC2086 # the options, one word each
+  awk -v t="$(best_seconds "$gen $quiet > /dev/null")" -v b="$("$gen" $quiet | wc -c)" -v l="$("$gen" $quiet | wc -l)" \
+    'BEGIN { printf "   quiet preview with %s: %.1f ms, %d lines, %d bytes (goal: at once, bounded)\n", ARGV[1], t * 1000, l, b }' \
+    "$extreme"
+done
 for digits in 300000000 2000000000; do
   padded="--start 0 --count 1 --pad zero --digits $digits"
   seconds=$(best_seconds "$gen $padded > /dev/null")

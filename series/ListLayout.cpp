@@ -4,79 +4,18 @@
 #include <limits>
 
 #include "series/SaturatingMath.h"
-#include "series/SeriesStretches.h"
+#include "series/SeriesTerms.h"
 
 namespace series {
 
 namespace {
 
-// Terms of a + j*d, 0 <= j < n, that lie in [lo, hi]; the terms do not wrap.
-int64_t TermsInRange(int64_t a, int64_t d, int64_t n, int64_t lo, int64_t hi)
-{
-    if (d < 0)
-        return TermsInRange(-a, -d, n, -hi, -lo);
-    if (d == 0)
-        return lo <= a && a <= hi ? n : 0;
-    auto floorDiv = [](int64_t x, int64_t y) { return x / y - ((x % y != 0) && ((x < 0) != (y < 0))); };
-    const int64_t first = std::max<int64_t>(0, -floorDiv(a - lo, d));  // ceil((lo - a) / d)
-    const int64_t last = std::min<int64_t>(n - 1, floorDiv(hi - a, d));
-    return last >= first ? last - first + 1 : 0;
-}
-
-// Calls `band(lo, hi)` for the ranges of 32-bit values over which the length of a text
-// in `style` stays the same, all of them together covering every value.
-template <class Band>
-void ForEachLengthBand(const NumberStyle& style, Band band)
-{
-    constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
-    const int64_t base = style.base;
-    // The values of one, two, ... digits: letters begin at 1, for 0 has none.
-    const bool letters = style.base == kLetterBase;
-    if (letters)
-        band(0, 0);
-    for (int64_t lo = letters ? 1 : 0, hi = base - (letters ? 0 : 1); lo <= kMax;
-         lo = hi + 1, hi = hi * base + base - (letters ? 0 : 1))
-        band(lo, std::min(hi, kMax));
-    if (base == 10) {
-        for (int64_t lo = 1, hi = 9; lo <= int64_t{1} << 31; lo = hi + 1, hi = hi * 10 + 9)
-            band(-std::min<int64_t>(hi, int64_t{1} << 31), -lo);
-    } else {
-        band(std::numeric_limits<int32_t>::min(), -1);  // the 32-bit pattern always has every digit
-    }
-}
-
-// Sum of the number text lengths of the `terms` values of a stretch. A text's length is
-// constant over bands of values, so this counts the terms in each band.
-uint64_t StretchNumberBytes(const Stretch& stretch, int32_t step, const NumberStyle& style)
-{
-    uint64_t bytes = 0;
-    ForEachLengthBand(style, [&](int64_t lo, int64_t hi) {
-        const int64_t terms = TermsInRange(stretch.first, step, stretch.terms, lo, hi);
-        if (terms > 0)
-            bytes =
-                AddSat(bytes, MulSat(static_cast<uint64_t>(terms), NumberTextLength(style, static_cast<int32_t>(lo))));
-    });
-    return bytes;
-}
-
-// Sum of the number text lengths of values 0 to n - 1: by bands over each stretch that
-// does not wrap, unless the stretches are so many that counting value by value is cheaper.
+// Sum of the number text lengths of values 0 to n - 1, by the lengths they take.
 uint64_t NumberBytes(const SERIES_SETTING& s, const NumberStyle& style, int64_t n)
 {
-    constexpr uint64_t kBandsPerStretch = 64;
-    if (style.base == 0)
-        return 0;
-    if (n <= 4096 || MulSat(StretchesAtMost(s.Increment, n), kBandsPerStretch) > static_cast<uint64_t>(n)) {
-        uint64_t bytes = 0;
-        for (int64_t k = 0; k < n; ++k)
-            bytes = AddSat(bytes, NumberTextLength(style, ValueAt(s.Start_No, s.Increment, k)));
-        return bytes;
-    }
     uint64_t bytes = 0;
-    ForEachStretch(s.Start_No, s.Increment, n, [&](const Stretch& stretch) {
-        bytes = AddSat(bytes, StretchNumberBytes(stretch, s.Increment, style));
-        return true;
-    });
+    ForEachTextLength(style, s.Start_No, s.Increment, n,
+                      [&](std::size_t length, uint64_t terms) { bytes = AddSat(bytes, MulSat(terms, length)); });
     return bytes;
 }
 
@@ -238,6 +177,37 @@ uint64_t ListLayout::ListBytes(int64_t values) const
     if (total == kSaturated)
         return total;
     return total - EndOf(entries - 1).size() + listEnd.size();
+}
+
+uint64_t ListLayout::LongestLineBytes(int64_t values) const
+{
+    if (values <= 0 || EntriesPerValue() <= 0)
+        return 0;
+    const SERIES_SETTING& s = setting;
+    const std::size_t number = LongestText(numbers, s.Start_No, s.Increment, values);
+    // The sub-indexes grow with the index: the last one is the longest.
+    const std::size_t subIndex =
+        s.SubAdd_Enable ? NumberTextLength(subIndexes, static_cast<int32_t>(int64_t{subStart} + linesPerValue - 1)) : 0;
+    const uint64_t tail =
+        AddSat(s.Suffix_Str.size(), s.SubAdd_Enable ? AddSat(s.SubAdd_Delimiter.size(), subIndex) : 0);
+    const auto entries = MulSat(static_cast<uint64_t>(values), static_cast<uint64_t>(EntriesPerValue()));
+    uint64_t entry = AddSat(
+        textBytesPerEntry, MulSat(static_cast<uint64_t>(entryUses), AddSat(AddSat(s.Prefix_Str.size(), number), tail)));
+    entry = AddSat(entry, MulSat(static_cast<uint64_t>(numberUses), number));
+    entry = AddSat(entry, MulSat(static_cast<uint64_t>(subUses), subIndex));
+    for (uint32_t slot = 0; slot < line.values.size(); ++slot) {
+        const auto uses = static_cast<uint64_t>(line.Uses(LineTemplate::Field::Value, slot));
+        entry = AddSat(entry, MulSat(uses, LongestText(line.values[slot], s.Start_No, s.Increment, values)));
+    }
+    // A count's text grows with the count: the list's last entry has the longest.
+    for (uint32_t slot = 0; slot < line.counts.size(); ++slot) {
+        const LineTemplate::CountField& count = line.counts[slot];
+        const auto uses = static_cast<uint64_t>(line.Uses(LineTemplate::Field::Count, slot));
+        entry = AddSat(entry, MulSat(uses, CountTextLength(count.style, AddSat(count.first, entries - 1))));
+    }
+    const uint64_t onALine = std::min(perLine, entries);
+    const uint64_t longest = AddSat(MulSat(onALine, entry), MulSat(onALine - 1, entryEnd.size()));
+    return std::max<uint64_t>(longest, hasHeader ? header.size() : 0);
 }
 
 }  // namespace series

@@ -61,6 +61,11 @@ struct ListLayout {
     // Bytes of the list of the first `values` values (0 for none), its header included
     // and its last entry ended by listEnd. Counts past 2^64 - 1 stop there.
     uint64_t ListBytes(int64_t values) const;
+    // At least the bytes of the longest line of that list, the header included, without
+    // its line end: exact where every line holds one entry and the template writes no
+    // value or count field, for the longest number and the longest tail come together in
+    // the same value; else as if every field and every entry of a line were at its longest.
+    uint64_t LongestLineBytes(int64_t values) const;
 
 private:
     // Bytes of the ends of `count` entries from entry `first`, none of them the list's last.

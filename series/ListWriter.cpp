@@ -21,6 +21,7 @@ struct BlockText {
 
     void Put(std::string_view piece) { text += piece; }
     void Fill(char c, std::size_t count) { text.append(count, c); }
+    void EndEntry(std::string_view end, bool) { text += end; }
     void Mark(LineTemplate::Field field, uint32_t slot)
     {
         KUIRETTO_ASSERT(text.size() <= std::numeric_limits<uint32_t>::max());
@@ -50,6 +51,14 @@ void PutNumber(Out& out, const NumberPieces& number, LineTemplate::Field field, 
     out.Mark(field, slot);
     out.Put(std::string_view(number.Digits(), number.digitCount));
 }
+
+// Counts the bytes of a text instead of writing them.
+struct ByteCount {
+    uint64_t bytes = 0;
+
+    void Put(std::string_view piece) { bytes += piece.size(); }
+    void Fill(char, std::size_t count) { bytes += count; }
+};
 
 }  // namespace
 
@@ -164,10 +173,16 @@ void ListWriter::Begin(uint64_t totalBytes)
 
 void ListWriter::WriteHeader()
 {
+    PutHeader(*out_);
+}
+
+template <class Out>
+void ListWriter::PutHeader(Out& out)
+{
     if (!layout_.hasHeader)
         return;
-    out_->Put(layout_.header);
-    out_->Put(layout_.listEnd);
+    out.Put(layout_.header);
+    out.EndEntry(layout_.listEnd, true);
 }
 
 void ListWriter::Flush()
@@ -178,19 +193,45 @@ void ListWriter::Flush()
 }
 
 template <class Out>
-void ListWriter::PutLines(Out& out, const ValueTexts& texts, uint64_t firstEntry, bool endsList)
+void ListWriter::PutLines(Out& out, const ValueTexts& texts, uint64_t firstEntry, bool endsList, uint64_t entries)
 {
     const int32_t lines = layout_.linesPerValue;
     const int32_t repeat = layout_.repeat;
+    const uint64_t perLine = layout_.perLine;
+    const uint64_t end = firstEntry + entries;
     uint64_t entry = firstEntry;
-    for (int32_t i = 0; i < lines; ++i) {
+    for (int32_t i = 0; i < lines && entry != end; ++i) {
         const std::string_view tail = tails_.Get(i, scratch_);
-        for (int32_t r = 0; r < repeat; ++r, ++entry) {
+        for (int32_t r = 0; r < repeat && entry != end; ++r, ++entry) {
             for (const LineTemplate::Piece& piece : layout_.line.pieces)
                 PutPiece(out, piece, texts, tail, entry);
-            const bool last = endsList && i == lines - 1 && r == repeat - 1;
-            out.Put(last ? layout_.listEnd : layout_.EndOf(entry));
+            const bool endsLine = (entry + 1) % perLine == 0 || (endsList && entry + 1 == end);
+            out.EndEntry(endsLine ? layout_.listEnd : layout_.entryEnd, endsLine);
         }
+    }
+}
+
+void ListWriter::WriteShown(int32_t start, uint64_t entries, const ShownLines& shown)
+{
+    ByteCount count;
+    PutShown(count, start, entries, shown);
+    Begin(count.bytes);
+    PutShown(*out_, start, entries, shown);
+    Flush();
+}
+
+template <class Out>
+void ListWriter::PutShown(Out& out, int32_t start, uint64_t entries, const ShownLines& shown)
+{
+    LineCut<Out> cut(out, shown);
+    PutHeader(cut);
+    ValueTexts texts(layout_);
+    texts.Set(start);
+    const auto perValue = static_cast<uint64_t>(layout_.EntriesPerValue());
+    for (uint64_t entry = 0; entry < entries; entry += perValue) {
+        const uint64_t these = std::min(perValue, entries - entry);
+        PutLines(cut, texts, entry, entry + these == entries, these);
+        texts.Step();
     }
 }
 
@@ -294,7 +335,7 @@ void ListWriter::LayOut(const ValueTexts& texts)
     std::vector<std::vector<uint32_t>> valueMarks(1 + texts.fields.size());
     std::vector<std::vector<uint32_t>> countMarks(counts_.size());
     BlockText text{block.text, valueMarks, countMarks};
-    PutLines(text, texts, entry_, false);
+    PutLines(text, texts, entry_, false, static_cast<uint64_t>(layout_.EntriesPerValue()));
     KUIRETTO_ASSERT(block.text.size() == bytes);
     block.digitOffsets = valueMarks[0];
     if (hasFields_) {
@@ -323,7 +364,7 @@ void ListWriter::Write(ValueTexts& texts, int64_t count)
 
 void ListWriter::PutValueLines(ValueTexts& texts)
 {
-    PutLines(*out_, texts, entry_, false);
+    PutLines(*out_, texts, entry_, false, static_cast<uint64_t>(layout_.EntriesPerValue()));
     entry_ += static_cast<uint64_t>(layout_.EntriesPerValue());
     block_.cursorInShape = texts.Step() && counts_.empty();
     SetCounts();
@@ -425,7 +466,7 @@ int64_t ListWriter::PutBlocks(ValueTexts& texts, int64_t count)
 
 void ListWriter::WriteLast(const ValueTexts& texts)
 {
-    PutLines(*out_, texts, entry_, true);
+    PutLines(*out_, texts, entry_, true, static_cast<uint64_t>(layout_.EntriesPerValue()));
     entry_ += static_cast<uint64_t>(layout_.EntriesPerValue());
 }
 

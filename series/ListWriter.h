@@ -11,6 +11,7 @@
 
 #include "series/CountCursor.h"
 #include "series/DigitStores.h"
+#include "series/LineCut.h"
 #include "series/LineTemplate.h"
 #include "series/ListLayout.h"
 #include "series/NumberCursor.h"
@@ -82,8 +83,10 @@ public:
     void Put(std::string_view piece);
     void Fill(char c, std::size_t count);
     void Flush();
-    // For the line assembly: the output has no positions to mark.
+    // For the line assembly: the output has no positions to mark, and an entry's end is
+    // its text, whether it ends the line or not.
     void Mark(LineTemplate::Field, uint32_t) {}
+    void EndEntry(std::string_view end, bool) { Put(end); }
 
 private:
     SeriesSink sink_;
@@ -147,14 +150,24 @@ public:
     void WriteLast(const ValueTexts& texts);
     // The rest to the sink: the whole list has gone out, as many bytes as Begin announced.
     void Flush();
+    // Instead of all the above, a shown list: its header and its first `entries` entries,
+    // from the value `start`, every line cut as `shown` says. Its bytes depend on where
+    // the cuts fall, so it is assembled twice, line by line: measured, then announced
+    // and written. For a preview's few hundred lines.
+    void WriteShown(int32_t start, uint64_t entries, const ShownLines& shown);
 
 private:
     static constexpr std::size_t kBufferBytes = std::size_t{1} << 18;
 
-    // Assembles the lines of one value into `out`, its first entry `firstEntry` of the
-    // list, marking where the digits of each number and field go.
+    // Assembles the first `entries` entries of the lines of one value into `out`, its
+    // first entry `firstEntry` of the list, marking where the digits of each number and
+    // field go; the last of them ends the list when `endsList`.
     template <class Out>
-    void PutLines(Out& out, const ValueTexts& texts, uint64_t firstEntry, bool endsList);
+    void PutLines(Out& out, const ValueTexts& texts, uint64_t firstEntry, bool endsList, uint64_t entries);
+    template <class Out>
+    void PutHeader(Out& out);
+    template <class Out>
+    void PutShown(Out& out, int32_t start, uint64_t entries, const ShownLines& shown);
     template <class Out>
     void PutPiece(Out& out, const LineTemplate::Piece& piece, const ValueTexts& texts, std::string_view tail,
                   uint64_t entry);

@@ -2,9 +2,11 @@
 // their digits, and the copies that write them.
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 
+#include "series/Invariant.h"
 #include "series/ListWriter.h"
 #include "series/SaturatingMath.h"
 
@@ -196,7 +198,9 @@ struct CountingDigits {
 
 // A place's word in a copy: the digits of its source with the bytes before them.
 struct PlaceWord {
-    uint32_t at;  // where the word goes in the copy
+    // Where the word goes from the start of the copy: digits near its start have it
+    // begin up to a word before it, in the copy before or the buffer's headroom.
+    std::ptrdiff_t at;
     uint32_t source;
     uint64_t around;
 };
@@ -210,7 +214,7 @@ template <std::size_t kWords>
 char* PutRaisedWords(char* to, const PlaceWord* places, const CountingDigits* sources, std::size_t size,
                      uint64_t copies)
 {
-    uint32_t at[kWords];
+    std::ptrdiff_t at[kWords];
     uint64_t words[kWords];
 #pragma GCC unroll 8
     for (std::size_t i = 0; i < kWords; ++i) {
@@ -304,8 +308,10 @@ void ListWriter::PutWordCopies(ValueTexts& texts, char*& at, int64_t& done, int6
                 digits.emplace_back(styleOf(place.source), text.buffer + NumberPieces::kMaxDigits,
                                     DigitsMask(text.digitCount));
             }
-            words.push_back({static_cast<uint32_t>(place.start - place.store.back), static_cast<uint32_t>(index),
-                             place.store.around});
+            // The first copy's word may begin before the buffer, in its headroom.
+            KUIRETTO_ASSERT(place.store.back <= OutputBuffer::kHeadroom);
+            words.push_back({static_cast<std::ptrdiff_t>(place.start) - static_cast<std::ptrdiff_t>(place.store.back),
+                             static_cast<uint32_t>(index), place.store.around});
         }
     }
 

@@ -60,6 +60,9 @@ private:
 
 // The ways a generation ends.
 struct SeriesWritten {  // the list went to the sink, possibly no lines at all
+    // A shown list (SeriesOptions::shown) with lines too long to show whole: they are cut,
+    // and the list stops as a quiet one does, so it is not the list a copy gets.
+    bool cut = false;
     bool operator==(const SeriesWritten&) const = default;
 };
 struct WidthTooSmall {  // nothing was written

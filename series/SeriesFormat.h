@@ -25,6 +25,10 @@ struct SeriesFormat {
     std::optional<LineTemplate> lineTemplate;
     // Present: a line before the list, ended by lineEnd, when the list has lines.
     std::optional<std::string> header;
+    // The texts of the setting and of this format are code page 932 bytes: where a shown
+    // line is cut, it ends before a whole character of that code page, and the mark is
+    // written in it.
+    bool cp932 = false;
 
     bool operator==(const SeriesFormat&) const = default;
 };

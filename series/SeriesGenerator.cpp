@@ -10,7 +10,8 @@
 #include "series/ListLayout.h"
 #include "series/ListWriter.h"
 #include "series/NumberText.h"
-#include "series/SeriesStretches.h"
+#include "series/SaturatingMath.h"
+#include "series/SeriesTerms.h"
 
 namespace series {
 
@@ -107,21 +108,8 @@ private:
 
 std::size_t LongestNumber(const SERIES_SETTING& s, const SeriesFormat& format)
 {
-    if (s.Count <= 0)
-        return 0;
-    const NumberStyle style = NumberStyleOf(s, format.binary, format.lowercase);
-    // The longest text any value can have: the most negative decimal, or the full 32-bit pattern.
-    const std::size_t most = std::max(NumberTextLength(style, std::numeric_limits<int32_t>::min()),
-                                      NumberTextLength(style, -1));
-    // Within a stretch the values run one way, and a text only grows as a value moves
-    // away from zero (a pattern as it grows), so the longest one is at an end of it.
-    std::size_t longest = 0;
-    ForEachStretch(s.Start_No, s.Increment, s.Count, [&](const Stretch& stretch) {
-        longest = std::max({longest, NumberTextLength(style, stretch.first),
-                            NumberTextLength(style, stretch.Last(s.Increment))});
-        return longest < most;
-    });
-    return longest;
+    return LongestText(NumberStyleOf(s, format.binary, format.lowercase), s.Start_No, s.Increment,
+                       std::max(s.Count, 0));
 }
 
 // The setting is taken by value on purpose: the progress callback may run handlers that
@@ -144,8 +132,18 @@ SeriesOutcome GenerateSeries(SERIES_SETTING setting,  // NOLINT(performance-unne
     // count behind the user's back while they type would surprise more.
 
     const ListLayout layout(s, format);
-    const int64_t values = ValuesToWrite(s, layout, options.Interactive);
+    const bool cut = (options.shown || !options.Interactive) &&
+                     layout.LongestLineBytes(ValuesToWrite(s, layout, options.Interactive)) > kShownLineBytes;
+    // A shown list with lines too long to show whole stops as a quiet one does.
+    const bool quiet = !options.Interactive || cut;
+    const int64_t values = ValuesToWrite(s, layout, !quiet);
     ListWriter writer(layout, sink);
+    const uint64_t entries = MulSat(static_cast<uint64_t>(values), static_cast<uint64_t>(layout.EntriesPerValue()));
+    if (quiet && (cut || entries > kQuietLinesAtMost)) {
+        writer.WriteShown(s.Start_No, std::min<uint64_t>(entries, kQuietLinesAtMost),
+                          ShownLines{kShownLineBytes, format.cp932 ? kCutMarkCp932 : kCutMark, format.cp932});
+        return SeriesWritten{cut};
+    }
     writer.Begin(layout.ListBytes(values));
     if (values == 0)
         return SeriesWritten{};

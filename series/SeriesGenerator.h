@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "series/SeriesContract.h"
 #include "series/SeriesFormat.h"
@@ -13,8 +14,22 @@
 
 namespace series {
 
-// Quiet generation stops at the end of the first value after this many lines.
+// Quiet generation stops at the end of the first value after this many lines (entries,
+// where they are joined), and after this many in any case: more than the lines of any
+// value the screen gives (999 sub-addresses), so that only a value from a file or an
+// option is cut short, within its lines.
 inline constexpr int kQuietLineLimit = 100;
+inline constexpr int kQuietLinesAtMost = 1000;
+
+// A shown list (SeriesOptions::shown, and every quiet one) shows a line longer than this
+// many bytes as its first bytes, ending before a whole character, then kCutMark, then
+// its line end: longer than any line of the screen's values (a delimiter of 32767
+// characters), so that only a value from a file or an option is cut.
+inline constexpr std::size_t kShownLineBytes = std::size_t{128} * 1024;
+// An ellipsis, U+2026, in UTF-8 and in code page 932 (SeriesFormat::cp932): understood
+// in the window's Japanese and the command line's English alike, and one character wide.
+inline constexpr std::string_view kCutMark = "\xE2\x80\xA6";
+inline constexpr std::string_view kCutMarkCp932 = "\x81\x63";
 
 // What an interactive generation does when padding is on and the longest number is
 // wider than the digit count. A quiet one always writes the numbers as they come.
@@ -33,6 +48,10 @@ using SeriesProgress = std::function<bool(int64_t valuesWritten, int64_t valuesI
 struct SeriesOptions {
     // False for the previews that follow typing: they stop after a little over 100 lines.
     bool Interactive = true;
+    // The list is shown, as in the window's preview, rather than copied or saved: lines
+    // longer than kShownLineBytes are cut, and a list with such lines stops as a quiet
+    // one does (SeriesWritten::cut). A quiet list is always shown.
+    bool shown = false;
     WidthAnswer width = WidthAnswer::Ask;
     SeriesFormat format;
     // Called at the first look at the clock and then about every 20 ms (Clock.h) while

@@ -49,4 +49,11 @@ struct SERIES_SETTING {
     bool operator==(const SERIES_SETTING&) const = default;
 };
 
+// Value k of the series start + k * step, wrapping like 32-bit two's complement.
+inline int32_t ValueAt(int32_t start, int32_t step, int64_t k)
+{
+    const uint32_t offset = static_cast<uint32_t>(step) * static_cast<uint32_t>(k);
+    return static_cast<int32_t>(static_cast<uint32_t>(start) + offset);
+}
+
 }  // namespace series

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "series/NumberText.h"
-#include "series/SeriesStretches.h"
+#include "series/SeriesSetting.h"
 
 namespace storage {
 

@@ -30,18 +30,21 @@ void TForm1::UpdatePreview(bool Interactive)
         RunGeneration(Interactive, [&](const series::SERIES_SETTING& Local, const series::ScreenFacts& screen,
                                        const series::SeriesOptions& options) {
             request = RequestOf(Local, screen, options);
-            return series::GenerateSeries(Local, screen, options, Text);
+            // Lines too long to show are cut, and then the list is not the one Copy writes.
+            series::SeriesOptions shownOptions = options;
+            shownOptions.shown = true;
+            return series::GenerateSeries(Local, screen, shownOptions, Text);
         });
     if (!outcome)
         return;
-    const bool written = std::holds_alternative<SeriesWritten>(*outcome);
+    const auto* written = std::get_if<SeriesWritten>(&*outcome);
     // A cancelled width question and a list without lines leave the memo empty.
     QByteArray shown;
     if (written)
         shown = Text.Text();
     else if (std::holds_alternative<series::CheckFailure>(*outcome))
         shown = kCheckFailedText;
-    memoRequest_ = written ? std::optional<ListRequest>(request) : std::nullopt;
+    memoRequest_ = written && !written->cut ? std::optional<ListRequest>(request) : std::nullopt;
     ui->Memo1->setContents(std::move(shown));
     ui->Memo1->selectFirstLine();
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "series/SeriesGenerator.h"
 #include "tests/app/FormFixture.h"
 
 namespace {
@@ -177,6 +178,57 @@ TEST_F(CopyTest, AfterAFullPreviewTheCopySharesTheMemosBytesWhichAreThoseOfAFres
     EXPECT_EQ(clipboardAtBox, (std::vector<std::string>{fresh.toStdString(), fresh.toStdString()}));
     EXPECT_EQ(Memo()->lineCount(), 500);
     EXPECT_EQ(Memo()->selectedBytes(), "ｱ漢0");
+}
+
+TEST_F(CopyTest, ADigitCountFromAFileShowsCutLinesCopiesThemWholeAndATooLargeListIsRefusedAtOnce)
+{
+    // Padding to a digit count no edit takes, as a file may hold: every number wider than
+    // the memo shows.
+    Control<QComboBox>("Cmb_Padding")->setCurrentIndex(series::IndexOf(series::Padding::Zeros));
+    Write("Edt_DataCount", "3");
+    Write("Edt_Digits", "200000");
+    const std::string cut = "D" + std::string(series::kShownLineBytes - 1, '0') + std::string(series::kCutMark);
+    EXPECT_EQ(MemoLines(), std::vector<std::string>(3, cut));
+    Click("Btn_Preview");
+    EXPECT_EQ(MemoLines(), std::vector<std::string>(3, cut));
+
+    Click("Btn_Copy");
+    const std::string zeros(199999, '0');
+    EXPECT_EQ(Clipboard().toStdString(), CopiedLines({"D0" + zeros, "D" + zeros + "1", "D" + zeros + "2"}));
+    EXPECT_FALSE(SharedWithTheMemo(Memo()));
+    EXPECT_EQ(dialogs.shown, std::vector<Box>{CountMessage("3")});
+
+    // The widest a file holds: numbers of two gigabytes, their list beyond any memory.
+    Write("Edt_Digits", "2147483647");
+    EXPECT_EQ(MemoLines(), std::vector<std::string>(3, cut));
+    Write("Edt_DataCount", "99999");
+    const QByteArray copied = Clipboard();
+    Click("Btn_Copy");
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].kind, Box::Error);
+    EXPECT_TRUE(dialogs.shown[1].text.starts_with("ﾃﾞｰﾀが大きすぎるため作成できません。(約")) << dialogs.shown[1].text;
+    EXPECT_EQ(Clipboard(), copied);
+}
+
+TEST_F(CopyTest, ASeriesThatWrapsAtEveryValueIsPreviewedAndRefusedWithTheSizeOfItsList)
+{
+    // A count and a step only a file holds: every value wraps past the 32-bit range.
+    Write("Edt_Increment", "2147483647");
+    Write("Edt_DataCount", "2147483647");
+    PressEnter("Edt_DataCount");
+    const std::vector<std::string> lines = MemoLines();
+    ASSERT_EQ(lines.size(), 101u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4),
+              (std::vector<std::string>{"D0", "D2147483647", "D-2", "D2147483645"}));
+    Write("Edt_SubAddress_MaxCount", "999");
+    Control<QCheckBox>("Chk_SubAddress_Enable")->setChecked(true);
+    EXPECT_EQ(Memo()->lineCount(), 999);
+
+    Click("Btn_Copy");
+    EXPECT_EQ(dialogs.shown,
+              (std::vector<Box>{
+                  {Box::Error, "ﾃﾞｰﾀが大きすぎるため作成できません。(約36197160MB)\nｶｳﾝﾄを減らして下さい。", ""}}));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
 }
 
 struct AfterPreviewCase {

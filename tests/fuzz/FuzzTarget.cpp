@@ -1,11 +1,12 @@
-// One libFuzzer entry for the setting-file parsers and the window state's; the build
-// picks the parser with KUIRETTO_FUZZ_CHECK.
+// One libFuzzer entry for the setting-file parsers, the window state's and template
+// lists; the build picks the check with KUIRETTO_FUZZ_CHECK.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "tests/support/ParserChecks.h"
+#include "tests/support/TemplateListCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -2,11 +2,11 @@
 # Checks every #include of the sources against HACKING.md's layers: a project header
 # is named by its path from the project's root; series/ includes nothing of another
 # folder and storage/ only series/, neither a Qt header; app/ and cli/ do not include
-# each other; the generator's internal headers are included only by series/ and its
-# tests. Prints each breach and fails when there is one.
+# each other; the generator's internal headers are included only by series/ and the
+# tests, which reach them on purpose. Prints each breach and fails when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-internal='^series/(ListWriter|ListLayout|DigitStores|NumberCursor|CountCursor|SeriesStretches|SaturatingMath|Invariant)\.h$'
+internal='^series/(ListWriter|ListLayout|DigitStores|NumberCursor|CountCursor|SeriesTerms|SaturatingMath|Invariant)\.h$'
 # What each layer may include of the project; tests/ and bench/ may include anything.
 declare -A may_include=([series]='^series/' [storage]='^(series|storage)/' [app]='^(series|storage|app)/'
   [cli]='^(series|storage|cli)/')
@@ -33,7 +33,7 @@ while IFS= read -r file; do
     if [ -n "$allowed" ] && ! [[ "$header" =~ $allowed ]]; then
       breach "$file" "\"$header\" lies outside what $folder/ may include"
     fi
-    if [[ "$header" =~ $internal ]] && ! [[ "$file" =~ ^(series|tests/series|tests/fuzz)/ ]]; then
+    if [[ "$header" =~ $internal ]] && ! [[ "$file" =~ ^(series|tests)/ ]]; then
       breach "$file" "\"$header\" is internal to series/"
     fi
   done < <(grep -E '^[[:space:]]*#[[:space:]]*include' "$file" || true)

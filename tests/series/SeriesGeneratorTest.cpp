@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "series/LineTemplate.h"
+#include "series/ListLayout.h"
 #include "series/NumberText.h"
 #include "series/SeriesGenerator.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/SeriesReference.h"
 
 namespace series {
 
@@ -77,6 +79,9 @@ const std::string kLongPrefix(40, 'P');
 
 // Time as a slow machine sees it: each look at the clock finds 25 ms gone.
 constexpr std::chrono::milliseconds kSlowTick{25};
+
+// Bytes of a list that passes through the output buffer (256 KiB) four times.
+constexpr uint64_t kLongListBytes = 1 << 20;
 
 // Checks the announced total against what arrives.
 class CheckingSink {
@@ -318,7 +323,7 @@ TEST(MakeSeries, RefusesAListLargerThanItsLimitBeforeWritingAnything)
     s = Decimal(0, 10);
     s.Padding = IndexOf(Padding::Zeros);
     s.Digits = INT32_MAX;
-    EXPECT_THROW(MakeSeries(s, FilledScreen(s), Options(false), uint64_t{1} << 30), SeriesTooLarge);
+    EXPECT_THROW(MakeSeries(s, FilledScreen(s), Options(true), uint64_t{1} << 30), SeriesTooLarge);
     // Counts far beyond memory are refused even without a limit.
     s = Decimal(0, INT32_MAX);
     s.SubAdd_Enable = true;
@@ -410,101 +415,6 @@ TEST(MakeSeries, KeepsItsOwnCopyWhileOtherHandlersRun)
     EXPECT_EQ(sink.text.find('B'), std::string::npos);
 }
 
-// A template's value or count field written the slow way: digits by division, then
-// the sign and the padding.
-static std::string FieldText(const NumberStyle& style, bool minus, uint64_t magnitude)
-{
-    std::string digits;
-    if (style.base == kLetterBase) {
-        for (uint64_t n = magnitude; n != 0; n = (n - 1) / 26)
-            digits.insert(digits.begin(), static_cast<char>((style.lowercase ? 'a' : 'A') + (n - 1) % 26));
-    } else {
-        const std::string characters = style.lowercase ? "0123456789abcdef" : "0123456789ABCDEF";
-        do {
-            digits.insert(digits.begin(), characters[magnitude % style.base]);
-            magnitude /= style.base;
-        } while (magnitude != 0);
-    }
-    const std::size_t length = digits.size() + (minus ? 1 : 0);
-    const std::size_t padding = style.width > length ? style.width - length : 0;
-    if (style.zeros)
-        return (minus ? "-" : "") + std::string(padding, '0') + digits;
-    return std::string(padding, ' ') + (minus ? "-" : "") + digits;
-}
-
-// One entry through a template: its pieces filled in from the entry's parts.
-static std::string ThroughTemplate(const LineTemplate& line, const std::string& entry, const std::string& number,
-                                   const std::string& subIndex, int32_t value, uint64_t place)
-{
-    std::string text;
-    for (const LineTemplate::Piece& piece : line.pieces) {
-        switch (piece.field) {
-        case LineTemplate::Field::Text:
-            text += piece.text;
-            break;
-        case LineTemplate::Field::Entry:
-            text += entry;
-            break;
-        case LineTemplate::Field::Number:
-            text += number;
-            break;
-        case LineTemplate::Field::Sub:
-            text += subIndex;
-            break;
-        case LineTemplate::Field::Value: {
-            const NumberStyle& style = line.values[piece.slot];
-            const bool minus = style.base == 10 && value < 0;
-            const uint64_t magnitude = minus ? uint64_t{0} - static_cast<uint64_t>(int64_t{value})
-                                             : static_cast<uint32_t>(value);
-            text += FieldText(style, minus, magnitude);
-            break;
-        }
-        case LineTemplate::Field::Count:
-            text += FieldText(line.counts[piece.slot].style, false, place + line.counts[piece.slot].first);
-            break;
-        }
-    }
-    return text;
-}
-
-// Every entry built the slow way, from the two number texts, and laid out.
-static std::string Reference(const SERIES_SETTING& s, const SeriesFormat& format = {})
-{
-    const NumberStyle numbers = NumberStyleOf(s, format.binary, format.lowercase);
-    const NumberStyle subIndexes = SubIndexStyleOf(s, format.subIndexBase, format.lowercase, format.subStart);
-    std::vector<std::string> entries;
-    const int32_t lines = s.SubAdd_Enable ? s.SubAdd_Count : 1;
-    for (int32_t k = 0; k < s.Count; ++k) {
-        const int32_t value = static_cast<int32_t>(static_cast<uint32_t>(s.Start_No) +
-                                                   static_cast<uint32_t>(k) * static_cast<uint32_t>(s.Increment));
-        std::string number;
-        AppendNumber(number, numbers, value);
-        for (int32_t i = 0; i < lines; ++i) {
-            std::string subIndex;
-            if (s.SubAdd_Enable)
-                AppendNumber(subIndex, subIndexes, format.subStart + i);
-            const std::string entry =
-                s.Prefix_Str + number + (s.SubAdd_Enable ? s.SubAdd_Delimiter + subIndex : "") + s.Suffix_Str;
-            for (int32_t r = 0; r < format.repeat; ++r) {
-                entries.push_back(format.lineTemplate
-                                      ? ThroughTemplate(*format.lineTemplate, entry, number, subIndex, value, entries.size())
-                                      : entry);
-            }
-        }
-    }
-    std::string text;
-    if (format.header && !entries.empty())
-        text += *format.header + format.lineEnd;
-    // Joined entries share lines, `columns` of them on each (all for 0).
-    const std::size_t perLine = !format.join ? 1 : format.columns == 0 ? entries.size() : format.columns;
-    for (std::size_t j = 0; j < entries.size(); ++j) {
-        text += entries[j];
-        const bool endsLine = (j + 1) % perLine == 0 || j + 1 == entries.size();
-        text += endsLine ? format.lineEnd : *format.join;
-    }
-    return text;
-}
-
 TEST(MakeSeries, MatchesLineByLineAssembly)
 {
     struct Case { const char* name; int32_t start, count, increment; Padding padding; int32_t digits, subCount; size_t delimiterBytes; SeriesFormat format; };
@@ -542,7 +452,7 @@ TEST(MakeSeries, MatchesLineByLineAssembly)
         options.format = c.format;
         const SeriesText made = MakeSeries(s, FilledScreen(s), options);
         EXPECT_EQ(made.outcome, SeriesOutcome(SeriesWritten{})) << c.name;
-        EXPECT_EQ(made.text, Reference(s, c.format)) << c.name;
+        EXPECT_EQ(made.text, ReferenceList(s, c.format)) << c.name;
     }
 }
 
@@ -554,17 +464,6 @@ static std::string Formatted(const SERIES_SETTING& s, const SeriesFormat& format
     const SeriesText made = MakeSeries(s, FilledScreen(s), options);
     EXPECT_EQ(made.outcome, SeriesOutcome(SeriesWritten{}));
     return made.text;
-}
-
-// Where two long texts first differ, with a little of each around it.
-static std::string Difference(const std::string& made, const std::string& expected)
-{
-    std::size_t at = 0;
-    while (at < made.size() && at < expected.size() && made[at] == expected[at])
-        ++at;
-    const std::size_t from = at < 20 ? 0 : at - 20;
-    return "sizes " + std::to_string(made.size()) + " and " + std::to_string(expected.size()) + ", first difference at " +
-           std::to_string(at) + ": made \"" + made.substr(from, 40) + "\", expected \"" + expected.substr(from, 40) + "\"";
 }
 
 // A random setting and format of the kinds that take different ways through the
@@ -650,15 +549,11 @@ TEST(GenerateSeries, MatchesLineByLineAssemblyForRandomSettings)
         SeriesOptions options = Options(c.interactive, WidthAnswer::KeepAsIs);
         options.format = c.format;
         CheckingSink sink;
-        ASSERT_EQ(GenerateSeries(c.setting, FilledScreen(c.setting), options, sink), SeriesOutcome(SeriesWritten{}))
+        ASSERT_TRUE(
+            std::holds_alternative<SeriesWritten>(GenerateSeries(c.setting, FilledScreen(c.setting), options, sink)))
             << "seed " << seed;
 
-        // A quiet call writes the values up to the first that takes the lines past the limit.
-        SERIES_SETTING written = c.setting;
-        const int64_t entries = int64_t{c.setting.SubAdd_Enable ? c.setting.SubAdd_Count : 1} * c.format.repeat;
-        if (!c.interactive && entries > 0)
-            written.Count = static_cast<int32_t>(std::min<int64_t>(written.Count, kQuietLineLimit / entries + 1));
-        const std::string expected = Reference(written, c.format);
+        const std::string expected = ReferenceList(c.setting, c.format, c.interactive);
         if (sink.text != expected)
             ADD_FAILURE() << "seed " << seed << ": " << Difference(sink.text, expected);
         EXPECT_EQ(sink.announced, expected.size()) << "seed " << seed;
@@ -669,17 +564,31 @@ TEST(GenerateSeries, MatchesLineByLineAssemblyForRandomSettings)
 // header, in columns, with sub-indexes from a first index or in octal.
 TEST(GenerateSeries, MatchesLineByLineAssemblyForRandomTemplates)
 {
+    // The last of them have fields that begin, end or make up the entry, whose digits
+    // stand within a word of the start of every copy of a block.
     const char* const templates[] = {
         "Tag{n:06}\t{entry}\t{value:08X}", "{entry}", "", "{i:A}{sub}|{number}", "{value:b}/{value:o}/{value:x}",
         "{n}{n}{value}{value:05}", "{i:03a}:{entry}:{i}", "{sub}", "{value:A}{value:4a}", "{number}{value:d}",
         "{n:A}", "{value:X}", "x{n:o}y{i:b}z", "{entry}{entry}", "{value:012}{n:012}",
+        "{n}\t{entry}\tBool", "\"{entry}\",\"{value}\",Word", "{n:03},{entry},", "{n} items", "{value}{n}", "{i}",
+        "{number}", "Tag {entry}\t{n:X}",
     };
     for (uint32_t seed = 1; seed <= 300; ++seed) {
         std::mt19937 random(seed);
         RandomCase c = MakeRandomCase(random);
         auto chance = [&](unsigned in) { return random() % in == 0; };
         SeriesFormat& f = c.format;
-        f.lineTemplate = ParseLineTemplate(templates[random() % std::size(templates)]);
+        f.lineTemplate = ParseLineTemplate(templates[seed % std::size(templates)]);
+        // A third of the lists pass through the output buffer (256 KiB) several times, so
+        // that copies of a block laid down in an earlier pass take only their digits,
+        // most of them counting by one, as the fastest of those copies need.
+        if (c.interactive && c.setting.Digits < 1000 && chance(3)) {
+            if (!chance(3))
+                c.setting.Increment = chance(4) ? -1 : 1;
+            const ListLayout layout(c.setting, f);
+            const uint64_t perValue = std::max<uint64_t>(layout.ListBytes(64) / 64, 1);
+            c.setting.Count = static_cast<int32_t>(std::min<uint64_t>(kLongListBytes / perValue + 1, kLongListBytes));
+        }
         if (chance(3))
             f.header = chance(2) ? "Tag\tAddress" : "";
         if (chance(3)) {
@@ -693,14 +602,11 @@ TEST(GenerateSeries, MatchesLineByLineAssemblyForRandomTemplates)
         SeriesOptions options = Options(c.interactive, WidthAnswer::KeepAsIs);
         options.format = f;
         CheckingSink sink;
-        ASSERT_EQ(GenerateSeries(c.setting, FilledScreen(c.setting), options, sink), SeriesOutcome(SeriesWritten{}))
+        ASSERT_TRUE(
+            std::holds_alternative<SeriesWritten>(GenerateSeries(c.setting, FilledScreen(c.setting), options, sink)))
             << "seed " << seed;
 
-        SERIES_SETTING written = c.setting;
-        const int64_t entries = int64_t{c.setting.SubAdd_Enable ? c.setting.SubAdd_Count : 1} * f.repeat;
-        if (!c.interactive && entries > 0)
-            written.Count = static_cast<int32_t>(std::min<int64_t>(written.Count, kQuietLineLimit / entries + 1));
-        const std::string expected = Reference(written, f);
+        const std::string expected = ReferenceList(c.setting, f, c.interactive);
         if (sink.text != expected)
             ADD_FAILURE() << "seed " << seed << ": " << Difference(sink.text, expected);
         EXPECT_EQ(sink.announced, expected.size()) << "seed " << seed;
@@ -725,6 +631,10 @@ TEST(GenerateSeries, TemplateListsOfManyPassesMatchLineByLineAssembly)
         {"binary values wider than a word", "{value:b} {entry}", 0, 80000, 1, 0, 10},
         {"more fields than are held in registers", "{value:x} and {value:x} or {entry}, {entry} at {n:3}", 0, 60000, 1,
          0, 10},
+        {"a count opening the entry", "{n}\t{entry}\tBool", 0, 99999, 1, 0, 10},
+        {"the entry opening a quoted line", "\"{entry}\",\"{value}\",Word", 0, 99999, 1, 0, 10},
+        {"a padded count opening the entry", "{n:03},{entry},", 0, 99999, 1, 0, 10},
+        {"a count opening a short line", "{n} items", 0, 41185, 1, 0, 10},
     };
     for (const Case& c : cases) {
         SERIES_SETTING s = Decimal(c.start, c.count);
@@ -740,7 +650,7 @@ TEST(GenerateSeries, TemplateListsOfManyPassesMatchLineByLineAssembly)
         options.format = format;
         CheckingSink sink;
         ASSERT_EQ(GenerateSeries(s, FilledScreen(s), options, sink), SeriesOutcome(SeriesWritten{})) << c.name;
-        const std::string expected = Reference(s, format);
+        const std::string expected = ReferenceList(s, format);
         if (sink.text != expected)
             ADD_FAILURE() << c.name << ": " << Difference(sink.text, expected);
         EXPECT_EQ(sink.announced, expected.size()) << c.name;
@@ -763,7 +673,7 @@ TEST(GenerateSeries, WritesDigitsOnlyWhereTheyBelongWhenLinesAreShort)
         SeriesFormat format;
         format.lineEnd = c.lineEnd;
         const std::string made = Formatted(s, format);
-        const std::string expected = Reference(s, format);
+        const std::string expected = ReferenceList(s, format);
         if (made != expected)
             ADD_FAILURE() << "start " << c.start << ": " << Difference(made, expected);
     }
@@ -809,36 +719,154 @@ TEST(GenerateSeries, WritesAHugeDigitCountAsAFillInPiecesOfBoundedSize)
     EXPECT_LE(sink.largestPiece, std::size_t{1} << 20);
 }
 
-TEST(LongestNumber, FromTheEndsOfTheStretchesEqualsTheLongestOfEveryValue)
+// The lines of a list, without their ends.
+std::vector<std::string> LinesOf(const std::string& text, const std::string& lineEnd = "\r\n")
 {
-    std::mt19937 random(7);
-    for (int i = 0; i < 400; ++i) {
-        SERIES_SETTING s;
-        s.Radix = static_cast<int32_t>(random() % 3);
-        s.Padding = static_cast<int32_t>(random() % 3);
-        s.Digits = static_cast<int32_t>(random() % 14);
-        SeriesFormat format;
-        format.binary = random() % 5 == 0;
-        // Near the wrap with small steps, or anywhere with huge ones.
-        const bool hugeSteps = random() % 2 == 0;
-        const int32_t smallStep = static_cast<int32_t>(random() % 41) - 20;
-        s.Increment = hugeSteps ? static_cast<int32_t>(random()) : smallStep;
-        const int32_t nearEdge = random() % 2 ? INT32_MAX : INT32_MIN;
-        s.Start_No = hugeSteps ? static_cast<int32_t>(random())
-                               : static_cast<int32_t>(static_cast<uint32_t>(nearEdge) + random() % 201 - 100);
-        s.Count = static_cast<int32_t>(random() % 3000) + 1;
-
-        const NumberStyle style = NumberStyleOf(s, format.binary);
-        std::size_t longest = 0;
-        for (int32_t k = 0; k < s.Count; ++k) {
-            const auto value = static_cast<int32_t>(static_cast<uint32_t>(s.Start_No) +
-                                                    static_cast<uint32_t>(k) * static_cast<uint32_t>(s.Increment));
-            longest = std::max(longest, NumberTextLength(style, value));
-        }
-        EXPECT_EQ(LongestNumber(s, format), longest)
-            << "start " << s.Start_No << " step " << s.Increment << " count " << s.Count << " radix " << s.Radix
-            << " binary " << format.binary << " padding " << s.Padding << " digits " << s.Digits;
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find(lineEnd, at);
+        lines.push_back(text.substr(at, end - at));
+        at = end == std::string::npos ? text.size() : end + lineEnd.size();
     }
+    return lines;
+}
+
+// Writes a shown list and checks what holds for every one: the total announced is
+// what was written, and no line is longer than the bytes shown and the mark.
+SeriesText Shown(const SERIES_SETTING& s, const SeriesFormat& format, bool interactive)
+{
+    SeriesOptions options = Options(interactive, WidthAnswer::KeepAsIs);
+    options.format = format;
+    options.shown = true;
+    CheckingSink sink;
+    SeriesText made{GenerateSeries(s, FilledScreen(s), options, sink), std::string()};
+    EXPECT_EQ(sink.announced, sink.text.size());
+    for (const std::string& line : LinesOf(sink.text, format.lineEnd))
+        EXPECT_LE(line.size(), kShownLineBytes + kCutMark.size());
+    made.text = std::move(sink.text);
+    return made;
+}
+
+TEST(GenerateSeries, AQuietListShowsTheFirstBytesOfALongLineAndAMark)
+{
+    // A digit count from a file: every number two gigabytes wide, of which the start is shown.
+    SERIES_SETTING s = Decimal(0, 3);
+    s.Padding = IndexOf(Padding::Zeros);
+    s.Digits = INT32_MAX;
+    const SeriesText wide = Shown(s, {}, false);
+    EXPECT_EQ(wide.outcome, SeriesOutcome(SeriesWritten{true}));
+    const std::string cutLine = std::string(kShownLineBytes, '0') + std::string(kCutMark);
+    EXPECT_EQ(wide.text, Lines({cutLine.c_str(), cutLine.c_str(), cutLine.c_str()}));
+
+    // Long texts of several bytes a character, cut before a whole one; the same list
+    // assembled line by line and cut after.
+    struct Case {
+        const char* name;
+        std::function<void(SERIES_SETTING&, SeriesFormat&)> set;
+    };
+    const auto repeated = [](const char* text, std::size_t times) {
+        std::string out;
+        for (std::size_t i = 0; i < times; ++i)
+            out += text;
+        return out;
+    };
+    const Case cases[] = {
+        {"a prefix of three-byte kana past the bytes shown",
+         [&](SERIES_SETTING& t, SeriesFormat&) { t.Prefix_Str = repeated("ｽ", 50000); }},
+        {"code page 932, whose second bytes may look like first ones, one byte off",
+         [&](SERIES_SETTING& t, SeriesFormat& f) {
+             t.Prefix_Str = "D" + repeated("\x81\x81", 70000);
+             f.cp932 = true;
+         }},
+        {"the line of a header", [&](SERIES_SETTING&, SeriesFormat& f) { f.header = repeated("ﾍｯﾀﾞ", 20000); }},
+        {"a template's field padded past the bytes shown",
+         [&](SERIES_SETTING&, SeriesFormat& f) { f.lineTemplate = ParseLineTemplate("{n}:{value:0200000}:{entry}"); }},
+        {"entries joined on one line",
+         [&](SERIES_SETTING& t, SeriesFormat& f) {
+             t.Count = 500;
+             t.Prefix_Str = std::string(2000, 'P');
+             f.join = ", ";
+             f.lineEnd = "\n";
+         }},
+        {"a long sub-address delimiter, some lines of a value cut, the others whole",
+         [&](SERIES_SETTING& t, SeriesFormat&) {
+             t.SubAdd_Enable = true;
+             t.SubAdd_Count = 12;
+             t.SubAdd_Delimiter = std::string(kShownLineBytes - 2, '.');
+         }},
+    };
+    for (const Case& c : cases) {
+        SERIES_SETTING t = Decimal(0, 3);
+        SeriesFormat f;
+        c.set(t, f);
+        const SeriesText made = Shown(t, f, false);
+        EXPECT_EQ(made.outcome, SeriesOutcome(SeriesWritten{true})) << c.name;
+        const std::string expected = ReferenceList(t, f, false);
+        if (made.text != expected)
+            ADD_FAILURE() << c.name << ": " << Difference(made.text, expected);
+        const std::string_view mark = f.cp932 ? kCutMarkCp932 : kCutMark;
+        EXPECT_NE(made.text.find(mark), std::string::npos) << c.name;
+    }
+}
+
+TEST(GenerateSeries, AQuietListHoldsAtMostAThousandLinesEvenWithinAValue)
+{
+    struct Case {
+        const char* name;
+        int32_t subCount;
+        int32_t repeat;
+        bool joined;
+        std::size_t lines;
+    };
+    const Case cases[] = {
+        {"the screen's largest sub-address count: its value whole", 999, 1, false, 999},
+        {"one sub-address more than the lines shown", 1001, 1, false, 1000},
+        {"a sub-address count from a file", INT32_MAX, 1, false, 1000},
+        {"repeats from an option", 0, INT32_MAX, false, 1000},
+        {"joined: the entries shown on one line", 5000, 1, true, 1},
+    };
+    for (const Case& c : cases) {
+        SERIES_SETTING s = Decimal(0, 1000);
+        s.SubAdd_Enable = c.subCount > 0;
+        s.SubAdd_Count = c.subCount;
+        SeriesFormat format;
+        format.repeat = c.repeat;
+        if (c.joined)
+            format.join = ";";
+        const SeriesText made = Shown(s, format, false);
+        EXPECT_EQ(made.outcome, SeriesOutcome(SeriesWritten{false})) << c.name;
+        EXPECT_EQ(CountLines(made.text), c.lines) << c.name;
+        const std::string expected = ReferenceList(s, format, false);
+        if (made.text != expected)
+            ADD_FAILURE() << c.name << ": " << Difference(made.text, expected);
+    }
+}
+
+TEST(GenerateSeries, AShownListWithLinesTooLongToShowStopsAsAQuietOne)
+{
+    SERIES_SETTING s = Decimal(0, 500);
+    s.Padding = IndexOf(Padding::Spaces);
+    s.Digits = 200000;
+    const SeriesText cut = Shown(s, {}, true);
+    EXPECT_EQ(cut.outcome, SeriesOutcome(SeriesWritten{true}));
+    EXPECT_EQ(CountLines(cut.text), 101u);
+    EXPECT_EQ(cut.text, ReferenceList(s, {}, true, true));
+
+    // Lines the screen can give stay whole: the longest delimiter an edit takes, and the
+    // longest prefix, suffix and digit count, in characters of three bytes.
+    s = Decimal(-99999, 2);
+    s.Padding = IndexOf(Padding::Zeros);
+    s.Digits = 99;
+    s.Prefix_Str = std::string(30, 'P');
+    s.Suffix_Str = "ｽﾌｨｯｸｽｽﾌｨｯ";
+    s.SubAdd_Enable = true;
+    s.SubAdd_Count = 3;
+    for (int i = 0; i < 32767; ++i)
+        s.SubAdd_Delimiter += "ｱ";
+    const SeriesText whole = Shown(s, {}, true);
+    EXPECT_EQ(whole.outcome, SeriesOutcome(SeriesWritten{false}));
+    EXPECT_EQ(whole.text, List(s));
+    EXPECT_EQ(whole.text.find(kCutMark), std::string::npos);
 }
 
 TEST(SeriesFormat, TheDefaultsWriteTheWindowsList)
@@ -850,7 +878,7 @@ TEST(SeriesFormat, TheDefaultsWriteTheWindowsList)
     s.SubAdd_Count = 12;
     s.SubAdd_Padding = true;
     EXPECT_EQ(Formatted(s, {}), List(s));
-    EXPECT_EQ(Formatted(s, {}), Reference(s));
+    EXPECT_EQ(Formatted(s, {}), ReferenceList(s));
 }
 
 TEST(SeriesFormat, RepeatsEveryLineInARowEachSubAddressLineOnItsOwn)
