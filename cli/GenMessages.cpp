@@ -2,6 +2,8 @@
 
 #include <unordered_set>
 
+#include "series/Utf8.h"
+
 using series::SettingField;
 
 namespace {
@@ -51,10 +53,7 @@ std::string Cut(std::string_view text)
 {
     if (text.size() <= kQuotedBytes)
         return std::string(text);
-    std::size_t end = kQuotedBytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    return std::string(text.substr(0, end)) + "...";
+    return std::string(text.substr(0, series::Utf8CharacterStart(text, kQuotedBytes))) + "...";
 }
 
 }  // namespace

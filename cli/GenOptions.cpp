@@ -12,6 +12,7 @@
 #include "cli/GenMessages.h"
 #include "cli/GenRun.h"
 #include "series/SeriesSetting.h"
+#include "series/Utf8.h"
 #include "storage/SlotFile.h"
 
 using series::IndexOf;
@@ -81,7 +82,7 @@ bool IsUtf8(std::string_view text)
         if (text.size() - i <= more || byte(i + 1) < low || byte(i + 1) > high)
             return false;
         for (std::size_t k = 2; k <= more; ++k) {
-            if ((byte(i + k) & 0xC0) != 0x80)
+            if (!series::IsUtf8Continuation(text[i + k]))
                 return false;
         }
         i += more + 1;

@@ -1,5 +1,7 @@
 #include "series/LineCut.h"
 
+#include "series/Utf8.h"
+
 namespace series {
 
 namespace {
@@ -18,10 +20,7 @@ std::size_t WholeCharactersIn(std::string_view text, std::size_t room, bool cp93
         return text.size();
     if (!cp932) {
         // Back from the first byte left out to the start of its character.
-        std::size_t end = room;
-        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-            --end;
-        return end;
+        return Utf8CharacterStart(text, room);
     }
     // A second byte may look like a first one: the characters are found from the start.
     std::size_t end = 0;

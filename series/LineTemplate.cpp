@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "series/Utf8.h"
+
 namespace series {
 
 namespace {
@@ -30,7 +32,7 @@ std::size_t ReadEscape(std::string_view text, std::string& out)
         throw TemplateError("a backslash at the end: write \\\\ for a backslash");
     // The character after the backslash, whole even when it takes several bytes.
     std::size_t length = 2;
-    while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+    while (length < text.size() && IsUtf8Continuation(text[length]))
         ++length;
     throw TemplateError("unknown escape " + Quoted(text.substr(0, length)) + ": \\t is a tab and \\\\ a backslash");
 }

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "series/Utf8.h"
+
 namespace storage {
 
 namespace {
@@ -32,11 +34,6 @@ int ErrnoOf(DWORD error)
     default:
         return EIO;
     }
-}
-
-bool IsUtf8Continuation(char byte)
-{
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
 }  // namespace
@@ -68,7 +65,7 @@ std::ptrdiff_t WriteToFd(int fd, const char* data, std::size_t size)
     }
     std::size_t part = std::min(size, kMostPerWrite);
     // A cut inside a UTF-8 character would show as two broken ones on a console.
-    for (int back = 0; part < size && back < 3 && IsUtf8Continuation(data[part]); ++back)
+    for (int back = 0; part < size && back < 3 && series::IsUtf8Continuation(data[part]); ++back)
         --part;
     DWORD written = 0;
     if (!::WriteFile(handle, data, static_cast<DWORD>(part), &written, nullptr)) {

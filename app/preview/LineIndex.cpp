@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "series/Utf8.h"
+
 namespace {
 
 // Line feeds in [data, data + size). Written as byte counters that the compiler turns
@@ -102,7 +104,7 @@ std::string_view LineIndex::ClippedBytes(const Span& span, std::size_t cap) cons
 {
     const std::size_t length = span.end - span.start;
     std::size_t size = std::min(length, cap);
-    while (size < length && size > 0 && IsContinuationByte(text_[span.start + size]))
+    while (size < length && size > 0 && series::IsUtf8Continuation(text_[span.start + size]))
         --size;  // clip before a whole character
     return text_.substr(span.start, size);
 }
@@ -120,7 +122,7 @@ LineIndex::Position LineIndex::CharacterBefore(Position p) const
         const std::size_t start = LineStart(p.line);
         do
             --p.column;
-        while (p.column > 0 && IsContinuationByte(text_[start + static_cast<std::size_t>(p.column)]));
+        while (p.column > 0 && series::IsUtf8Continuation(text_[start + static_cast<std::size_t>(p.column)]));
     } else if (p.line > 0) {
         --p.line;
         p.column = LineLength(p.line);
@@ -137,7 +139,7 @@ LineIndex::Position LineIndex::CharacterAfter(Position p) const
     if (p.column < length) {
         do
             ++p.column;
-        while (p.column < length && IsContinuationByte(text_[span.start + static_cast<std::size_t>(p.column)]));
+        while (p.column < length && series::IsUtf8Continuation(text_[span.start + static_cast<std::size_t>(p.column)]));
     } else if (p.line < lineCount_ - 1) {
         p = {p.line + 1, 0};
     }

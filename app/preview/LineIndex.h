@@ -78,8 +78,3 @@ private:
     int64_t lineCount_ = 0;
 };
 
-// Whether `c` continues a UTF-8 character rather than starting one.
-inline bool IsContinuationByte(char c)
-{
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}

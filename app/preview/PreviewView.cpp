@@ -24,6 +24,7 @@
 #include "app/widgets/GenerationProgress.h"
 #include "app/widgets/WaitCursor.h"
 #include "series/SeriesContract.h"
+#include "series/Utf8.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ public:
             else
                 high = middle;
         }
-        while (low < bytes_.size() && IsContinuationByte(bytes_[low]))
+        while (low < bytes_.size() && series::IsUtf8Continuation(bytes_[low]))
             ++low;
         return static_cast<int64_t>(low);
     }

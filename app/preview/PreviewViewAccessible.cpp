@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/preview/PreviewView.h"
+#include "series/Utf8.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ int UnitsOf(std::string_view bytes)
 {
     int units = 0;
     for (const char c : bytes)
-        units += IsContinuationByte(c) ? 0 : UnitsOfCharacter(c);
+        units += series::IsUtf8Continuation(c) ? 0 : UnitsOfCharacter(c);
     return units;
 }
 
@@ -75,7 +76,7 @@ public:
         while (column < line.size() && units > 0) {
             units -= UnitsOfCharacter(line[column]);
             ++column;
-            while (column < line.size() && IsContinuationByte(line[column]))
+            while (column < line.size() && series::IsUtf8Continuation(line[column]))
                 ++column;
         }
         return {first_ + static_cast<int64_t>(row), static_cast<int64_t>(column)};
