@@ -72,6 +72,13 @@ std::string IntToHex(int32_t value, int digits)
     return text;
 }
 
+std::string IntToOct(int32_t value)
+{
+    char text[16];
+    const auto end = std::to_chars(text, text + sizeof text, static_cast<uint32_t>(value), 8).ptr;
+    return std::string(text, end);
+}
+
 std::string Trim(std::string_view text)
 {
     auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };

@@ -23,6 +23,8 @@ int32_t StrToIntDef(std::string_view text, int32_t fallback);
 std::string IntToStr(int64_t value);
 // Upper-case hexadecimal of the 32-bit pattern, at least `digits` wide.
 std::string IntToHex(int32_t value, int digits);
+// Octal of the 32-bit pattern, as printf's "%o" writes it.
+std::string IntToOct(int32_t value);
 // Removes leading and trailing bytes 0 to 32.
 std::string Trim(std::string_view text);
 

@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QScopedValueRollback>
 
-#include <charconv>
 #include <optional>
 
 #include "app/widgets/EditText.h"
@@ -21,14 +20,6 @@ namespace {
 std::string TextOf(const QLineEdit* edit) { return edit->text().toStdString(); }
 
 void SetTextOf(QLineEdit* edit, const std::string& text) { edit->setText(QString::fromStdString(text)); }
-
-// The 32-bit pattern in octal, as printf's "%o" writes it.
-std::string OctalText(int32_t value)
-{
-    char text[16];
-    const auto end = std::to_chars(text, text + sizeof text, static_cast<uint32_t>(value), 8).ptr;
-    return std::string(text, end);
-}
 
 // A switched-off prefix or suffix edit takes the colour of the form around it; a
 // switched-on one the palette's own edit colour, so its text stays readable under
@@ -74,7 +65,7 @@ void TForm1::WriteScreen()
     ui->Cmb_DataType->setCurrentIndex(values_.ScrRadix);
     const std::optional<Radix> radix = series::RadixOf(values_.ScrRadix);
     if (radix == Radix::Octal)
-        SetTextOf(ui->Edt_StartNo, OctalText(values_.ScrStartNo));
+        SetTextOf(ui->Edt_StartNo, series::IntToOct(values_.ScrStartNo));
     else if (radix == Radix::Decimal)
         SetTextOf(ui->Edt_StartNo, IntToStr(values_.ScrStartNo));
     else if (radix == Radix::Hexadecimal)

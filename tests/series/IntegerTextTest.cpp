@@ -37,6 +37,14 @@ TEST(IntToHex, ShowsThe32BitPatternInUpperCase)
     EXPECT_EQ(IntToStr(-2147483648LL), "-2147483648");
 }
 
+TEST(IntToOct, ShowsThe32BitPatternAsPrintfDoes)
+{
+    EXPECT_EQ(IntToOct(0), "0");
+    EXPECT_EQ(IntToOct(15), "17");
+    EXPECT_EQ(IntToOct(-1), "37777777777");
+    EXPECT_EQ(IntToOct(INT32_MIN), "20000000000");
+}
+
 TEST(Trim, RemovesBytesUpTo32AtBothEnds)
 {
     EXPECT_EQ(Trim("  AB "), "AB");
