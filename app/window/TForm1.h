@@ -20,6 +20,7 @@
 class Dialogs;
 class QAction;
 class QLabel;
+class WaitCursor;
 namespace Ui {
 class TForm1;
 }
@@ -113,6 +114,10 @@ private:
     // not finish: a list too large for memory is told to the user; a close requested
     // meanwhile stops it and takes effect once the outermost generation has unwound.
     std::optional<series::SeriesOutcome> RunGeneration(bool Interactive, const SeriesAttempt& attempt);
+    // `attempt` under the wait cursor from its first call for as long as `wait` lives:
+    // the work the user waits for shows it from the first generation to the end,
+    // prompts included.
+    static SeriesAttempt UnderWaitCursor(std::optional<WaitCursor>& wait, SeriesAttempt attempt);
     // The exchange with the user around `attempt`: the screen read into Current, the
     // check's message and focus move, the width question and what its answer asks for.
     // A cancelled question gives the WidthTooSmall outcome: nothing was written.

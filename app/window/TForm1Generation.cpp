@@ -8,6 +8,7 @@
 
 #include "app/dialogs/Dialogs.h"
 #include "app/widgets/GenerationProgress.h"
+#include "app/widgets/WaitCursor.h"
 #include "app/window/TForm1.h"
 #include "series/IntegerText.h"
 #include "ui_TForm1.h"
@@ -37,6 +38,16 @@ std::string WidthQuestion(const series::WidthTooSmall& width)
 }
 
 }  // namespace
+
+TForm1::SeriesAttempt TForm1::UnderWaitCursor(std::optional<WaitCursor>& wait, SeriesAttempt attempt)
+{
+    return [&wait, attempt = std::move(attempt)](const series::SERIES_SETTING& Local, const ScreenFacts& screen,
+                                                 const series::SeriesOptions& options) {
+        if (!wait)
+            wait.emplace();
+        return attempt(Local, screen, options);
+    };
+}
 
 std::optional<SeriesOutcome> TForm1::RunGeneration(bool Interactive, const SeriesAttempt& attempt)
 {

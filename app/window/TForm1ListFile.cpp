@@ -74,17 +74,16 @@ bool TForm1::SaveListToFile()
     storage::ListFile list(file->name);
     try {
         const std::optional<series::SeriesOutcome> outcome =
-            RunGeneration(true, [&](const series::SERIES_SETTING& Local, const series::ScreenFacts& screen,
-                                    const series::SeriesOptions& options) {
-                if (!wait)
-                    wait.emplace();
+            RunGeneration(true, UnderWaitCursor(wait, [&](const series::SERIES_SETTING& Local,
+                                                           const series::ScreenFacts& screen,
+                                                           const series::SeriesOptions& options) {
                 series::SERIES_SETTING setting = Local;
                 if (file->type == kShiftJisType) {
                     if (const std::optional<ListText> failed = storage::EncodeListTextsCp932(setting))
                         throw UnencodableListText(*failed);
                 }
                 return series::GenerateSeries(setting, screen, options, list);
-            });
+            }));
         // Nothing to write leaves the file alone, as the copy leaves the clipboard.
         if (!outcome || !std::holds_alternative<series::SeriesWritten>(*outcome) || list.Bytes() == 0)
             return false;

@@ -55,17 +55,16 @@ bool TForm1::CopyToClipboard()
     std::optional<WaitCursor> wait;
     ClipboardText text(GenerationByteLimit());
     const std::optional<SeriesOutcome> outcome =
-        RunGeneration(true, [&](const series::SERIES_SETTING& Local, const series::ScreenFacts& screen,
-                                const series::SeriesOptions& options) {
-            if (!wait)
-                wait.emplace();
+        RunGeneration(true, UnderWaitCursor(wait, [&](const series::SERIES_SETTING& Local,
+                                                       const series::ScreenFacts& screen,
+                                                       const series::SeriesOptions& options) {
             // The memo shows this very list in full: the clipboard shares its bytes.
             if (memoRequest_ && *memoRequest_ == RequestOf(Local, screen, options)) {
                 text.Take(ui->Memo1->contents());
                 return SeriesOutcome(SeriesWritten{});
             }
             return series::GenerateSeries(Local, screen, options, text);
-        });
+        }));
     if (!outcome || !std::holds_alternative<SeriesWritten>(*outcome) || text.Empty())
         return false;
     text.PutOnClipboard();
