@@ -2,11 +2,9 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -19,11 +17,7 @@
 #include <limits>
 #include <utility>
 
-#include "app/preview/ClipboardText.h"
 #include "app/preview/PreviewViewAccessible.h"
-#include "app/widgets/GenerationProgress.h"
-#include "app/widgets/WaitCursor.h"
-#include "series/SeriesContract.h"
 #include "series/Utf8.h"
 
 namespace {
@@ -40,15 +34,6 @@ constexpr std::size_t kMinVisibleBytes = 256;
 // this widens the range as far as the user scrolls it.
 constexpr int64_t kMeasuredEndLines = 64;
 constexpr std::size_t kMaxMeasuredBytes = 4096;
-// A part of the text up to this length reaches the clipboard or the primary selection
-// as a copy of its own: cheap, and it keeps no replaced text alive there. A longer part
-// shares the text's bytes where no line end needs rewriting, as the whole text always
-// does; a longer primary selection that cannot share is not offered, as copying it at
-// every move of the mouse or the keys would hold the window.
-constexpr std::size_t kCopiedSelectionBytes = std::size_t{1024} * 1024;
-// Bytes a rewriting copy takes between two looks at the window's messages.
-constexpr std::size_t kRewrittenPieceBytes = std::size_t{4} * 1024 * 1024;
-
 // One line laid out for drawing and hit testing; columns are byte offsets into it.
 class LineLayout {
 public:
@@ -153,10 +138,9 @@ void PreviewView::clear() { setContents(QByteArray()); }
 
 void PreviewView::setContents(QByteArray text)
 {
-    releaseSelectionOffered();
+    clipboard_.SetText(text);
     buffer_ = std::move(text);
     index_ = LineIndex(std::string_view(buffer_.constData(), static_cast<std::size_t>(buffer_.size())));
-    takenAsItIs_.reset();
     anchor_ = cursor_ = Position{};
     preferredX_.reset();
     selecting_ = false;
@@ -342,88 +326,14 @@ void PreviewView::selectAll()
 
 void PreviewView::copy()
 {
-    if (!hasSelection())
-        return;
-    try {
-        // The Copy button's own path: the same formats and line ends.
-        ClipboardText text;
-        if (!shareSelection(text) && !copyWithProgress(selectedBytes(), text))
-            return;
-        text.PutOnClipboard();
-    } catch (const series::SeriesTooLarge&) {
-        // No memory for the copy: the clipboard keeps what it had.
-        QApplication::beep();
-    }
-}
-
-bool PreviewView::shareSelection(ClipboardText& text) const
-{
-    const std::string_view selected = selectedBytes();
-    if (selected.size() <= kCopiedSelectionBytes && selected.size() != index_.Text().size())
-        return false;
-    if (!takenAsItIs_)
-        takenAsItIs_ = text.TakesAsItIs(index_.Text());
-    if (!*takenAsItIs_ && !text.TakesAsItIs(selected))
-        return false;
-    text.SharePart(buffer_, selected);
-    return true;
-}
-
-bool PreviewView::copyWithProgress(std::string_view bytes, ClipboardText& text)
-{
-    // The bytes stay where they are while the window's messages run, whatever happens to the view.
-    const QByteArray kept = buffer_;
-    const WaitCursor wait;
-    GenerationProgress progress(window(), true, QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしています..."));
-    text.Begin(bytes.size());
-    for (std::size_t done = 0; done < bytes.size();) {
-        const std::size_t piece = std::min(kRewrittenPieceBytes, bytes.size() - done);
-        text.Append(bytes.data() + done, piece);
-        done += piece;
-        if (!progress.Report(static_cast<int64_t>(done), static_cast<int64_t>(bytes.size()), true) || !isVisible())
-            return false;
-    }
-    return true;
+    if (hasSelection())
+        clipboard_.Copy(selectedBytes(), *this);
 }
 
 void PreviewView::offerSelection()
 {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard->supportsSelection() || !hasSelection())
-        return;
-    try {
-        ClipboardText text;
-        const bool shared = shareSelection(text);
-        if (!shared) {
-            const std::string_view selected = selectedBytes();
-            if (selected.size() > kCopiedSelectionBytes)
-                return;
-            text.Begin(selected.size());
-            text.Append(selected.data(), selected.size());
-        }
-        const QMimeData* held = text.PutOnClipboard(QClipboard::Selection);
-        offered_ = shared ? held : nullptr;
-    } catch (const series::SeriesTooLarge&) {
-        // No memory for a copy: the selection stays with its owner.
-    }
-}
-
-void PreviewView::releaseSelectionOffered()
-{
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    const QMimeData* offered = offered_;
-    offered_ = nullptr;
-    if (!offered || clipboard->mimeData(QClipboard::Selection) != offered)
-        return;
-    const QByteArray shared = offered->data(QStringLiteral("text/plain"));
-    if (static_cast<std::size_t>(shared.size()) > kCopiedSelectionBytes) {
-        clipboard->clear(QClipboard::Selection);
-        return;
-    }
-    ClipboardText copied;
-    copied.Begin(static_cast<uint64_t>(shared.size()));
-    copied.Append(shared.constData(), static_cast<std::size_t>(shared.size()));
-    copied.PutOnClipboard(QClipboard::Selection);
+    if (hasSelection())
+        clipboard_.Offer(selectedBytes());
 }
 
 int PreviewView::rowsPerPage() const { return std::max(1, (viewport()->height() - kMarginTop) / lineHeight_); }

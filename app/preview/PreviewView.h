@@ -3,7 +3,6 @@
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
 #include <QByteArray>
-#include <QPointer>
 #include <QString>
 
 #include <cstddef>
@@ -13,9 +12,7 @@
 #include <string_view>
 
 #include "app/preview/LineIndex.h"
-
-class ClipboardText;
-class QMimeData;
+#include "app/preview/PreviewClipboard.h"
 
 // Read-only view of one UTF-8 text, fit for lists of a gigabyte and more: it keeps
 // the text once (sharing the buffer it is given), finds its lines through a LineIndex
@@ -100,19 +97,8 @@ private:
     void moveCursor(Motion motion, bool extend);
     void selectAll();
     void copy();
-    // The selection into `text` as it lies in the view's text, when it is the whole
-    // text or a long part of it and no line end in it needs rewriting for the
-    // clipboard; false, and nothing taken, otherwise.
-    bool shareSelection(ClipboardText& text) const;
-    // `bytes` of the text copied into `text`, their line ends rewritten as the clipboard
-    // takes them, a piece at a time with the window's messages handled and the progress
-    // dialog of long work; false when the user cancelled or the window closed meanwhile.
-    bool copyWithProgress(std::string_view bytes, ClipboardText& text);
     // Makes a selection the user made the primary selection, where there is one.
     void offerSelection();
-    // Before the text is replaced: the primary selection may share the old text, which
-    // it should not keep alive on its own; a short part is copied, a long one given up.
-    void releaseSelectionOffered();
 
     int rowsPerPage() const;
     int64_t maxTopLine() const;
@@ -144,8 +130,8 @@ private:
     // The lines of buffer_, whose bytes it reads through a view so that a shared buffer
     // is never detached.
     LineIndex index_;
-    // Whether the whole text reaches the clipboard as it is; found when first needed.
-    mutable std::optional<bool> takenAsItIs_;
+    // What of the text reaches the clipboard and the primary selection.
+    PreviewClipboard clipboard_;
 
     Position anchor_;
     Position cursor_;
@@ -153,8 +139,6 @@ private:
     bool selecting_ = false;
     bool caretOn_ = true;
     QBasicTimer caretBlink_;
-    // The primary selection this view made, while the clipboard still holds it.
-    QPointer<const QMimeData> offered_;
 
     int64_t topLine_ = 0;
     int leftX_ = 0;         // pixels of the text scrolled out of view on the left
