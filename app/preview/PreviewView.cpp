@@ -1,6 +1,5 @@
 #include "app/preview/PreviewView.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -17,7 +16,6 @@
 #include <limits>
 #include <utility>
 
-#include "app/preview/PreviewViewAccessible.h"
 #include "series/Utf8.h"
 
 namespace {
@@ -121,8 +119,6 @@ QString withShortcut(const char* text, QKeySequence::StandardKey key)
 PreviewView::PreviewView(QWidget* parent)
     : QAbstractScrollArea(parent)
 {
-    static const bool accessible = (QAccessible::installFactory(&PreviewViewAccessible::Create), true);
-    Q_UNUSED(accessible);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFocusPolicy(Qt::StrongFocus);
@@ -486,41 +482,7 @@ void PreviewView::paintEditFrame()
 void PreviewView::refresh()
 {
     viewport()->update();
-    if (!QAccessible::isActive() || tellingPending_)
-        return;
-    tellingPending_ = true;
-    QMetaObject::invokeMethod(this, &PreviewView::tellAssistiveTechnology, Qt::QueuedConnection);
-}
-
-void PreviewView::tellAssistiveTechnology()
-{
-    tellingPending_ = false;
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(this);
-    QAccessibleTextInterface* text = accessible ? accessible->textInterface() : nullptr;
-    if (!text)
-        return;
-    const QString shown = text->text(0, text->characterCount());
-    if (shown != toldText_) {
-        QAccessibleTextUpdateEvent changed(this, 0, toldText_, shown);
-        QAccessible::updateAccessibility(&changed);
-        toldText_ = shown;
-    }
-    int start = 0;
-    int end = 0;
-    if (text->selectionCount() > 0)
-        text->selection(0, &start, &end);
-    const int cursor = text->cursorPosition();
-    if (start != toldSelectionStart_ || end != toldSelectionEnd_) {
-        QAccessibleTextSelectionEvent selected(this, start, end);
-        selected.setCursorPosition(cursor);
-        QAccessible::updateAccessibility(&selected);
-    } else if (cursor != toldCursor_) {
-        QAccessibleTextCursorEvent moved(this, cursor);
-        QAccessible::updateAccessibility(&moved);
-    }
-    toldSelectionStart_ = start;
-    toldSelectionEnd_ = end;
-    toldCursor_ = cursor;
+    changes_.Schedule();
 }
 
 void PreviewView::paintEvent(QPaintEvent*)

@@ -3,7 +3,6 @@
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
 #include <QByteArray>
-#include <QString>
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +12,7 @@
 
 #include "app/preview/LineIndex.h"
 #include "app/preview/PreviewClipboard.h"
+#include "app/preview/PreviewViewAccessible.h"
 
 // Read-only view of one UTF-8 text, fit for lists of a gigabyte and more: it keeps
 // the text once (sharing the buffer it is given), finds its lines through a LineIndex
@@ -124,7 +124,6 @@ private:
     // Repaints the text and tells assistive technology what changed, once the current
     // event is done.
     void refresh();
-    void tellAssistiveTechnology();
 
     QByteArray buffer_;
     // The lines of buffer_, whose bytes it reads through a view so that a shared buffer
@@ -147,10 +146,6 @@ private:
     bool syncingScrollBar_ = false;
     int lineHeight_ = 1;
 
-    // What assistive technology was last told: the text in view, the selection and the caret.
-    bool tellingPending_ = false;
-    QString toldText_;
-    int toldSelectionStart_ = 0;
-    int toldSelectionEnd_ = 0;
-    int toldCursor_ = 0;
+    // What assistive technology was last told of the view.
+    PreviewViewChanges changes_{*this};
 };

@@ -1,5 +1,7 @@
 #include "app/preview/PreviewViewAccessible.h"
 
+#include <QAccessible>
+#include <QMetaObject>
 #include <QString>
 
 #include <algorithm>
@@ -218,4 +220,50 @@ QString PreviewViewAccessible::attributes(int, int* startOffset, int* endOffset)
     *startOffset = 0;
     *endOffset = characterCount();
     return {};
+}
+
+PreviewViewChanges::PreviewViewChanges(PreviewView& view) : view_(view)
+{
+    static const bool accessible = (QAccessible::installFactory(&PreviewViewAccessible::Create), true);
+    Q_UNUSED(accessible);
+}
+
+void PreviewViewChanges::Schedule()
+{
+    if (!QAccessible::isActive() || pending_)
+        return;
+    pending_ = true;
+    QMetaObject::invokeMethod(
+        &view_, [this] { Tell(); }, Qt::QueuedConnection);
+}
+
+void PreviewViewChanges::Tell()
+{
+    pending_ = false;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&view_);
+    QAccessibleTextInterface* text = accessible ? accessible->textInterface() : nullptr;
+    if (!text)
+        return;
+    const QString shown = text->text(0, text->characterCount());
+    if (shown != toldText_) {
+        QAccessibleTextUpdateEvent changed(&view_, 0, toldText_, shown);
+        QAccessible::updateAccessibility(&changed);
+        toldText_ = shown;
+    }
+    int start = 0;
+    int end = 0;
+    if (text->selectionCount() > 0)
+        text->selection(0, &start, &end);
+    const int cursor = text->cursorPosition();
+    if (start != toldSelectionStart_ || end != toldSelectionEnd_) {
+        QAccessibleTextSelectionEvent selected(&view_, start, end);
+        selected.setCursorPosition(cursor);
+        QAccessible::updateAccessibility(&selected);
+    } else if (cursor != toldCursor_) {
+        QAccessibleTextCursorEvent moved(&view_, cursor);
+        QAccessible::updateAccessibility(&moved);
+    }
+    toldSelectionStart_ = start;
+    toldSelectionEnd_ = end;
+    toldCursor_ = cursor;
 }

@@ -2,6 +2,7 @@
 
 #include <QAccessibleTextInterface>
 #include <QAccessibleWidget>
+#include <QString>
 
 class PreviewView;
 
@@ -39,4 +40,26 @@ private:
     class LinesInView;
 
     PreviewView* view() const;
+};
+
+// What assistive technology was last told of a preview (the text in view, the selection
+// and the caret) and the events that tell it what changed since. Constructing one makes
+// PreviewViewAccessible the interface Qt gives for a PreviewView.
+class PreviewViewChanges {
+public:
+    explicit PreviewViewChanges(PreviewView& view);
+
+    // Tells what changed once the current event is done: many changes within one event
+    // are told once. Nothing while no assistive technology listens.
+    void Schedule();
+
+private:
+    void Tell();
+
+    PreviewView& view_;
+    bool pending_ = false;
+    QString toldText_;
+    int toldSelectionStart_ = 0;
+    int toldSelectionEnd_ = 0;
+    int toldCursor_ = 0;
 };
