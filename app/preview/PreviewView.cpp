@@ -9,14 +9,13 @@
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QStyleOptionFrame>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
 
-#include "series/Utf8.h"
+#include "app/preview/LineLayout.h"
 
 namespace {
 
@@ -32,81 +31,6 @@ constexpr std::size_t kMinVisibleBytes = 256;
 // this widens the range as far as the user scrolls it.
 constexpr int64_t kMeasuredEndLines = 64;
 constexpr std::size_t kMaxMeasuredBytes = 4096;
-// One line laid out for drawing and hit testing; columns are byte offsets into it.
-class LineLayout {
-public:
-    LineLayout(std::string_view bytes, const QFont& font, QPaintDevice* device)
-        : bytes_(bytes), layout_(shownText(bytes), font, device)
-    {
-        QTextOption option;
-        option.setWrapMode(QTextOption::NoWrap);
-        layout_.setTextOption(option);
-        layout_.beginLayout();
-        layout_.createLine();
-        layout_.endLayout();
-    }
-
-    qreal xOf(int64_t column) const { return layout_.lineAt(0).cursorToX(textIndex(column)); }
-    qreal width() const { return layout_.lineAt(0).naturalTextWidth(); }
-
-    int64_t columnAt(qreal x) const
-    {
-        const int index = layout_.lineAt(0).xToCursor(x, QTextLine::CursorBetweenCharacters);
-        // The first whole character whose text index reaches the one under x.
-        std::size_t low = 0;
-        std::size_t high = bytes_.size();
-        while (low < high) {
-            const std::size_t middle = low + (high - low) / 2;
-            if (textIndex(static_cast<int64_t>(middle)) < index)
-                low = middle + 1;
-            else
-                high = middle;
-        }
-        while (low < bytes_.size() && series::IsUtf8Continuation(bytes_[low]))
-            ++low;
-        return static_cast<int64_t>(low);
-    }
-
-    // Draws the line with [from, to) highlighted (nothing when from == to).
-    void draw(QPainter& painter, const QPointF& origin, int64_t from, int64_t to, const QPalette& palette) const
-    {
-        QList<QTextLayout::FormatRange> selections;
-        if (from < to) {
-            QTextLayout::FormatRange range;
-            range.start = textIndex(from);
-            range.length = textIndex(to) - range.start;
-            range.format.setBackground(palette.brush(QPalette::Highlight));
-            range.format.setForeground(palette.brush(QPalette::HighlightedText));
-            selections.append(range);
-        }
-        layout_.draw(&painter, origin, selections);
-    }
-
-private:
-    // Control characters other than tab as their pictures (a lone CR as U+240D), one
-    // unit each, so that text indexes stay those of the line's own text.
-    static QString shownText(std::string_view bytes)
-    {
-        QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-        for (QChar& c : text) {
-            if (c.unicode() < 0x20 && c != u'\t')
-                c = QChar(0x2400 + c.unicode());
-            else if (c.unicode() == 0x7F)
-                c = QChar(0x2421);
-        }
-        return text;
-    }
-
-    int textIndex(int64_t column) const
-    {
-        const auto bytes = std::min<std::size_t>(static_cast<std::size_t>(column), bytes_.size());
-        return static_cast<int>(QString::fromUtf8(bytes_.data(), static_cast<qsizetype>(bytes)).size());
-    }
-
-    std::string_view bytes_;
-    QTextLayout layout_;
-};
-
 QString withShortcut(const char* text, QKeySequence::StandardKey key)
 {
     // The entries of the standard edit menu, translated with Qt's own texts.
