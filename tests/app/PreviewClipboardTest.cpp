@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,11 @@ QByteArray Lines(std::size_t size, std::string_view lineEnd, std::size_t longLin
         text += line;
     text.resize(size);
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void PrintTo(const ShareCase& c, std::ostream* out)
+{
+    *out << c.name;
 }
 
 class PreviewClipboardShareTest : public testing::TestWithParam<ShareCase> {};
@@ -79,19 +85,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PreviewClipboardTest, ANewTextIsJudgedAfresh)
 {
-    // The whole of a text with CR LF ends is not shared; the next text, with LF, is.
+    // A text with LF ends is taken as it is, whole or in part; the next text, with CR LF
+    // ends, must not be shared as though it were too.
     PreviewClipboard clipboard;
-    const QByteArray crLf = Lines(3 * kCopied, "\r\n");
-    clipboard.SetText(crLf);
-    ClipboardText first(std::numeric_limits<uint64_t>::max(), LineEnds::Lf);
-    ASSERT_FALSE(clipboard.Share(std::string_view(crLf.constData(), static_cast<std::size_t>(crLf.size())), first));
-
     const QByteArray lf = Lines(3 * kCopied, "\n");
     clipboard.SetText(lf);
+    ClipboardText first(std::numeric_limits<uint64_t>::max(), LineEnds::Lf);
+    ASSERT_TRUE(clipboard.Share(std::string_view(lf.constData(), static_cast<std::size_t>(lf.size())), first));
+
+    const QByteArray crLf = Lines(3 * kCopied, "\r\n");
+    clipboard.SetText(crLf);
     ClipboardText second(std::numeric_limits<uint64_t>::max(), LineEnds::Lf);
-    const std::string_view part(lf.constData() + 1, 2 * kCopied);
-    ASSERT_TRUE(clipboard.Share(part, second));
-    EXPECT_EQ(second.Text().constData(), part.data());
+    EXPECT_FALSE(clipboard.Share(std::string_view(crLf.constData() + 1, 2 * kCopied), second));
+    EXPECT_TRUE(second.Empty());
 }
 
 }  // namespace
