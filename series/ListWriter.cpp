@@ -40,18 +40,6 @@ struct BlockText {
     }
 };
 
-// Writes the pieces of a number's text, marking where its digits go as `field`.
-template <class Out>
-void PutNumber(Out& out, const NumberPieces& number, LineTemplate::Field field, uint32_t slot = 0)
-{
-    out.Fill(' ', number.spaces);
-    if (number.minus)
-        out.Put("-");
-    out.Fill('0', number.zeros);
-    out.Mark(field, slot);
-    out.Put(std::string_view(number.Digits(), number.digitCount));
-}
-
 // Counts the bytes of a text instead of writing them.
 struct ByteCount {
     uint64_t bytes = 0;
@@ -62,57 +50,9 @@ struct ByteCount {
 
 }  // namespace
 
-LineTails::LineTails(const ListLayout& layout)
-    : setting_(layout.setting), subIndexes_(layout.subIndexes), subStart_(layout.subStart)
-{
-    constexpr std::size_t kCacheBytes = 4 << 20;
-    offsets_.push_back(0);
-    for (int32_t i = 0; i < layout.linesPerValue && text_.size() < kCacheBytes; ++i) {
-        AppendTail(text_, i);
-        offsets_.push_back(text_.size());
-    }
-}
-
-std::string_view LineTails::Get(int32_t index, std::string& scratch) const
-{
-    if (index < Cached())
-        return std::string_view(text_).substr(offsets_[index], offsets_[index + 1] - offsets_[index]);
-    scratch.clear();
-    AppendTail(scratch, index);
-    return scratch;
-}
-
-std::string_view LineTails::SubIndexIn(std::string_view tail) const
-{
-    if (!setting_.SubAdd_Enable)
-        return {};
-    const std::size_t delimiter = setting_.SubAdd_Delimiter.size();
-    return tail.substr(delimiter, tail.size() - delimiter - setting_.Suffix_Str.size());
-}
-
-void LineTails::AppendTail(std::string& out, int32_t index) const
-{
-    if (setting_.SubAdd_Enable)
-        out += FormatSubAddress(setting_, subStart_ + index, subIndexes_);
-    out += setting_.Suffix_Str;
-}
-
-ValueTexts::ValueTexts(const ListLayout& layout) : number(layout.numbers, layout.setting.Increment)
-{
-    for (const NumberStyle& style : layout.line.values)
-        fields.emplace_back(style, layout.setting.Increment);
-}
-
-void ValueTexts::Set(int32_t value)
-{
-    number.Set(value);
-    for (NumberCursor& field : fields)
-        field.Set(value);
-}
-
 ListWriter::ListWriter(const ListLayout& layout, SeriesSink sink)
     : layout_(layout),
-      tails_(layout),
+      lines_(layout),
       sink_(sink),
       hasFields_(!layout.line.values.empty() || !layout.line.counts.empty())
 {
@@ -132,16 +72,7 @@ void ListWriter::Begin(uint64_t totalBytes)
 
 void ListWriter::WriteHeader()
 {
-    PutHeader(*out_);
-}
-
-template <class Out>
-void ListWriter::PutHeader(Out& out)
-{
-    if (!layout_.hasHeader)
-        return;
-    out.Put(layout_.header);
-    out.EndEntry(layout_.listEnd, true);
+    lines_.PutHeader(*out_);
 }
 
 void ListWriter::Flush()
@@ -149,25 +80,6 @@ void ListWriter::Flush()
     out_->Flush();
     // The total reckoned by ListLayout is the size written.
     KUIRETTO_ASSERT(out_->Sent() == announced_);
-}
-
-template <class Out>
-void ListWriter::PutLines(Out& out, const ValueTexts& texts, uint64_t firstEntry, bool endsList, uint64_t entries)
-{
-    const int32_t lines = layout_.linesPerValue;
-    const int32_t repeat = layout_.repeat;
-    const uint64_t perLine = layout_.perLine;
-    const uint64_t end = firstEntry + entries;
-    uint64_t entry = firstEntry;
-    for (int32_t i = 0; i < lines && entry != end; ++i) {
-        const std::string_view tail = tails_.Get(i, scratch_);
-        for (int32_t r = 0; r < repeat && entry != end; ++r, ++entry) {
-            for (const LineTemplate::Piece& piece : layout_.line.pieces)
-                PutPiece(out, piece, texts, tail, entry);
-            const bool endsLine = (entry + 1) % perLine == 0 || (endsList && entry + 1 == end);
-            out.EndEntry(endsLine ? layout_.listEnd : layout_.entryEnd, endsLine);
-        }
-    }
 }
 
 void ListWriter::WriteShown(int32_t start, uint64_t entries, const ShownLines& shown)
@@ -183,45 +95,14 @@ template <class Out>
 void ListWriter::PutShown(Out& out, int32_t start, uint64_t entries, const ShownLines& shown)
 {
     LineCut<Out> cut(out, shown);
-    PutHeader(cut);
+    lines_.PutHeader(cut);
     ValueTexts texts(layout_);
     texts.Set(start);
     const auto perValue = static_cast<uint64_t>(layout_.EntriesPerValue());
     for (uint64_t entry = 0; entry < entries; entry += perValue) {
         const uint64_t these = std::min(perValue, entries - entry);
-        PutLines(cut, texts, entry, entry + these == entries, these);
+        lines_.PutLines(cut, texts, entry, entry + these == entries, these);
         texts.Step();
-    }
-}
-
-template <class Out>
-void ListWriter::PutPiece(Out& out, const LineTemplate::Piece& piece, const ValueTexts& texts, std::string_view tail,
-                          uint64_t entry)
-{
-    using Field = LineTemplate::Field;
-    switch (piece.field) {
-    case Field::Text:
-        out.Put(piece.text);
-        return;
-    case Field::Entry:
-        out.Put(layout_.setting.Prefix_Str);
-        PutNumber(out, texts.number.Text(), Field::Number);
-        out.Put(tail);
-        return;
-    case Field::Number:
-        PutNumber(out, texts.number.Text(), Field::Number);
-        return;
-    case Field::Sub:
-        out.Put(tails_.SubIndexIn(tail));
-        return;
-    case Field::Value:
-        PutNumber(out, texts.fields[piece.slot].Text(), Field::Value, piece.slot);
-        return;
-    case Field::Count: {
-        const LineTemplate::CountField& count = layout_.line.counts[piece.slot];
-        PutNumber(out, CountPiecesOf(count.style, entry + count.first), Field::Count, piece.slot);
-        return;
-    }
     }
 }
 
@@ -285,7 +166,7 @@ void ListWriter::LayOut(const ValueTexts& texts)
     // (an entry may be empty), and no more bytes; every copy of it ends its entries
     // alike, and its counts keep their shape over its entries.
     const uint64_t bytes = layout_.ValueBytes(block.shape.Length(), fieldBytes);
-    const bool fits = tails_.Cached() == layout_.linesPerValue &&
+    const bool fits = lines_.Tails().Cached() == layout_.linesPerValue &&
                       static_cast<uint64_t>(layout_.EntriesPerValue()) <= out_->Capacity() &&
                       bytes <= out_->Capacity() && layout_.ValuesEndAlike() && CopiesWithCountsInShape() > 0;
     block.use = fits ? ValueBlock::Use::Copies : ValueBlock::Use::Lines;
@@ -294,7 +175,7 @@ void ListWriter::LayOut(const ValueTexts& texts)
     std::vector<std::vector<uint32_t>> valueMarks(1 + texts.fields.size());
     std::vector<std::vector<uint32_t>> countMarks(counts_.size());
     BlockText text{block.text, valueMarks, countMarks};
-    PutLines(text, texts, entry_, false, static_cast<uint64_t>(layout_.EntriesPerValue()));
+    lines_.PutLines(text, texts, entry_, false, static_cast<uint64_t>(layout_.EntriesPerValue()));
     KUIRETTO_ASSERT(block.text.size() == bytes);
     block.digitOffsets = valueMarks[0];
     if (hasFields_) {
@@ -323,7 +204,7 @@ void ListWriter::Write(ValueTexts& texts, int64_t count)
 
 void ListWriter::PutValueLines(ValueTexts& texts)
 {
-    PutLines(*out_, texts, entry_, false, static_cast<uint64_t>(layout_.EntriesPerValue()));
+    lines_.PutLines(*out_, texts, entry_, false, static_cast<uint64_t>(layout_.EntriesPerValue()));
     entry_ += static_cast<uint64_t>(layout_.EntriesPerValue());
     block_.cursorInShape = texts.Step() && counts_.empty();
     SetCounts();
@@ -425,7 +306,7 @@ int64_t ListWriter::PutBlocks(ValueTexts& texts, int64_t count)
 
 void ListWriter::WriteLast(const ValueTexts& texts)
 {
-    PutLines(*out_, texts, entry_, true, static_cast<uint64_t>(layout_.EntriesPerValue()));
+    lines_.PutLines(*out_, texts, entry_, true, static_cast<uint64_t>(layout_.EntriesPerValue()));
     entry_ += static_cast<uint64_t>(layout_.EntriesPerValue());
 }
 

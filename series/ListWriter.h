@@ -11,6 +11,7 @@
 
 #include "series/CountCursor.h"
 #include "series/DigitStores.h"
+#include "series/LineAssembly.h"
 #include "series/LineCut.h"
 #include "series/LineTemplate.h"
 #include "series/ListLayout.h"
@@ -19,48 +20,6 @@
 #include "series/SeriesContract.h"
 
 namespace series {
-
-// The tails of the lines of one value (see ListLayout), kept for the first lines only,
-// so that absurd sub-address counts or delimiters cost no memory.
-class LineTails {
-public:
-    explicit LineTails(const ListLayout& layout);
-
-    int32_t Cached() const { return static_cast<int32_t>(offsets_.size() - 1); }
-    // Tail `index`; one that is not cached is written into `scratch`.
-    std::string_view Get(int32_t index, std::string& scratch) const;
-    // The sub-index within a tail: empty without sub-addresses.
-    std::string_view SubIndexIn(std::string_view tail) const;
-
-private:
-    void AppendTail(std::string& out, int32_t index) const;
-
-    const SERIES_SETTING& setting_;
-    NumberStyle subIndexes_;
-    int32_t subStart_;
-    std::string text_;
-    std::vector<std::size_t> offsets_;
-};
-
-// The texts of one value that its entries are made of, stepped together from value to
-// value: the number, and the value in every style the line template writes it in.
-struct ValueTexts {
-    explicit ValueTexts(const ListLayout& layout);
-
-    // Starts at `value`.
-    void Set(int32_t value);
-    // Moves to the next value. True when every text changed only its digits.
-    bool Step()
-    {
-        bool onlyDigits = number.Step();
-        for (NumberCursor& field : fields)
-            onlyDigits = field.Step() && onlyDigits;
-        return onlyDigits;
-    }
-
-    NumberCursor number;
-    std::vector<NumberCursor> fields;  // one per style of LineTemplate::values
-};
 
 // The lines of one value for numbers of one shape (NumberPieces::SameShape), laid out
 // once as text, and how the writer uses it.
@@ -124,18 +83,8 @@ public:
 private:
     static constexpr std::size_t kBufferBytes = std::size_t{1} << 18;
 
-    // Assembles the first `entries` entries of the lines of one value into `out`, its
-    // first entry `firstEntry` of the list, marking where the digits of each number and
-    // field go; the last of them ends the list when `endsList`.
-    template <class Out>
-    void PutLines(Out& out, const ValueTexts& texts, uint64_t firstEntry, bool endsList, uint64_t entries);
-    template <class Out>
-    void PutHeader(Out& out);
     template <class Out>
     void PutShown(Out& out, int32_t start, uint64_t entries, const ShownLines& shown);
-    template <class Out>
-    void PutPiece(Out& out, const LineTemplate::Piece& piece, const ValueTexts& texts, std::string_view tail,
-                  uint64_t entry);
     // Whether the texts have the shapes the block was laid out for.
     bool InShape(const ValueTexts& texts) const;
     // Lays out the block for texts of the shapes of `texts`, if its lines fit the buffer.
@@ -181,11 +130,10 @@ private:
     void SetCounts();
 
     const ListLayout& layout_;
-    LineTails tails_;
+    LineAssembly lines_;
     SeriesSink sink_;
     std::unique_ptr<OutputBuffer> out_;
     uint64_t announced_ = 0;
-    std::string scratch_;
     ValueBlock block_;
     bool hasFields_;
     uint64_t entry_ = 0;                // entries written
