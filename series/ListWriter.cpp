@@ -13,33 +13,6 @@ namespace series {
 
 namespace {
 
-// The block of one value as text, with the places of the digits of its numbers and fields.
-struct BlockText {
-    std::string& text;
-    std::vector<std::vector<uint32_t>>& valueMarks;  // the number's, then each value field's
-    std::vector<std::vector<uint32_t>>& countMarks;  // each count's, entry after entry
-
-    void Put(std::string_view piece) { text += piece; }
-    void Fill(char c, std::size_t count) { text.append(count, c); }
-    void EndEntry(std::string_view end, bool) { text += end; }
-    void Mark(LineTemplate::Field field, uint32_t slot)
-    {
-        KUIRETTO_ASSERT(text.size() <= std::numeric_limits<uint32_t>::max());
-        const auto offset = static_cast<uint32_t>(text.size());
-        switch (field) {
-        case LineTemplate::Field::Value:
-            valueMarks[1 + slot].push_back(offset);
-            return;
-        case LineTemplate::Field::Count:
-            countMarks[slot].push_back(offset);
-            return;
-        default:
-            valueMarks[0].push_back(offset);
-            return;
-        }
-    }
-};
-
 // Counts the bytes of a text instead of writing them.
 struct ByteCount {
     uint64_t bytes = 0;
@@ -121,68 +94,10 @@ bool ListWriter::InShape(const ValueTexts& texts) const
     return true;
 }
 
-int64_t ListWriter::CopiesWithCountsInShape() const
-{
-    const auto entries = static_cast<uint64_t>(layout_.EntriesPerValue());
-    uint64_t copies = std::numeric_limits<int64_t>::max();
-    // A copy from entry k needs the steps to k + entries - 1 in shape.
-    for (const CountCursor& count : counts_) {
-        const uint64_t steps = count.StepsInShape();
-        copies = std::min(copies, steps / entries + (steps % entries == entries - 1 ? 1 : 0));
-    }
-    return static_cast<int64_t>(copies);
-}
-
 void ListWriter::SetCounts()
 {
     for (std::size_t slot = 0; slot < counts_.size(); ++slot)
         counts_[slot].Set(entry_ + layout_.line.counts[slot].first);
-}
-
-void ListWriter::LayOut(const ValueTexts& texts)
-{
-    ValueBlock& block = block_;
-    block.shape = texts.number.Text();
-    block.text.clear();
-    block.digitOffsets.clear();
-    block.wordStore.reset();
-    block.copiesInBuffer = 0;
-    block.fieldShapes.clear();
-    block.countShapes.clear();
-    uint64_t fieldBytes = 0;
-    for (std::size_t slot = 0; slot < texts.fields.size(); ++slot) {
-        block.fieldShapes.push_back(texts.fields[slot].Text());
-        fieldBytes +=
-            static_cast<uint64_t>(layout_.line.Uses(LineTemplate::Field::Value, static_cast<uint32_t>(slot))) *
-            block.fieldShapes.back().Length();
-    }
-    for (std::size_t slot = 0; slot < counts_.size(); ++slot) {
-        block.countShapes.push_back(counts_[slot].Text());
-        fieldBytes +=
-            static_cast<uint64_t>(layout_.line.Uses(LineTemplate::Field::Count, static_cast<uint32_t>(slot))) *
-            block.countShapes.back().Length();
-    }
-    // A block holds every tail cached, no more entries than the buffer holds bytes
-    // (an entry may be empty), and no more bytes; every copy of it ends its entries
-    // alike, and its counts keep their shape over its entries.
-    const uint64_t bytes = layout_.ValueBytes(block.shape.Length(), fieldBytes);
-    const bool fits = lines_.Tails().Cached() == layout_.linesPerValue &&
-                      static_cast<uint64_t>(layout_.EntriesPerValue()) <= out_->Capacity() &&
-                      bytes <= out_->Capacity() && layout_.ValuesEndAlike() && CopiesWithCountsInShape() > 0;
-    block.use = fits ? ValueBlock::Use::Copies : ValueBlock::Use::Lines;
-    if (!fits)
-        return;
-    std::vector<std::vector<uint32_t>> valueMarks(1 + texts.fields.size());
-    std::vector<std::vector<uint32_t>> countMarks(counts_.size());
-    BlockText text{block.text, valueMarks, countMarks};
-    lines_.PutLines(text, texts, entry_, false, static_cast<uint64_t>(layout_.EntriesPerValue()));
-    KUIRETTO_ASSERT(block.text.size() == bytes);
-    block.digitOffsets = valueMarks[0];
-    if (hasFields_) {
-        PlaceDigits(valueMarks, countMarks);
-    } else {
-        block.wordStore = WordStoreFor(block.text, block.digitOffsets, block.shape.digitCount);
-    }
 }
 
 void ListWriter::Write(ValueTexts& texts, int64_t count)
@@ -190,7 +105,7 @@ void ListWriter::Write(ValueTexts& texts, int64_t count)
     while (count > 0) {
         KUIRETTO_ASSERT(!block_.cursorInShape || InShape(texts));
         if (!block_.cursorInShape && (block_.use == ValueBlock::Use::None || !InShape(texts)))
-            LayOut(texts);
+            block_ = LayOutValueBlock(lines_, layout_, texts, counts_, entry_, out_->Capacity());
         int64_t done = 0;
         if (block_.use == ValueBlock::Use::Copies)
             done = hasFields_ ? PutFieldBlocks(texts, count) : PutBlocks(texts, count);

@@ -18,40 +18,9 @@
 #include "series/NumberCursor.h"
 #include "series/OutputBuffer.h"
 #include "series/SeriesContract.h"
+#include "series/ValueBlockLayout.h"
 
 namespace series {
-
-// The lines of one value for numbers of one shape (NumberPieces::SameShape), laid out
-// once as text, and how the writer uses it.
-struct ValueBlock {
-    enum class Use {
-        None,    // nothing laid out: before the first value
-        Lines,   // each value's lines are written one by one: they do not fit the buffer, do not
-                 // end as the next value's do, or a count changes its shape among them
-        Copies,  // the buffer is filled with copies of `text`, and then only the digits change
-    };
-
-    Use use = Use::None;
-    NumberPieces shape;
-    std::string text;
-    std::vector<uint32_t> digitOffsets;  // where each line's digits start in `text`
-    std::optional<WordStore> wordStore;  // none: the digits are copied in pieces
-    // With a line template's value or count fields: their shapes (a count's over all
-    // the block's entries), the places of the number's and the value fields' digits, the
-    // last first, and those of the counts, entry after entry.
-    std::vector<NumberPieces> fieldShapes;
-    std::vector<NumberPieces> countShapes;
-    std::vector<DigitPlace> valuePlaces;
-    std::vector<DigitPlace> countPlaces;
-    // Every place takes a word, and every count moves once a copy (one entry a value).
-    bool everyPlaceAWord = false;
-    // Bytes from the start of the buffer that hold copies of `text`: a later pass over
-    // the buffer finds the prefixes, sub-addresses, suffixes and line ends there.
-    std::size_t copiesInBuffer = 0;
-    // The texts have changed only their digits since they were last written: they still
-    // have the shapes above, without comparing.
-    bool cursorInShape = false;
-};
 
 // Writes the lines of the values of a series. Consecutive values differ only in their
 // digits while their text keeps its length, padding and sign, so the lines of one value
@@ -87,8 +56,6 @@ private:
     void PutShown(Out& out, int32_t start, uint64_t entries, const ShownLines& shown);
     // Whether the texts have the shapes the block was laid out for.
     bool InShape(const ValueTexts& texts) const;
-    // Lays out the block for texts of the shapes of `texts`, if its lines fit the buffer.
-    void LayOut(const ValueTexts& texts);
     // Where the next copies of the block go: from the end of the buffer's bytes, as many
     // as it takes (at most `count`), the first of them on copies of an earlier pass.
     struct CopyRun {
@@ -119,13 +86,8 @@ private:
     // The same for copies in place whose every place takes a word: the words are kept
     // from copy to copy, and only the last digit of each is raised while no carry runs.
     void PutWordCopies(ValueTexts& texts, char*& at, int64_t& done, int64_t until, bool& onlyDigits);
-    // Finds the places of the digits in a block laid out with the marks given.
-    void PlaceDigits(const std::vector<std::vector<uint32_t>>& valueMarks,
-                     const std::vector<std::vector<uint32_t>>& countMarks);
     // Writes the lines of the value `texts` holds one by one, then steps it.
     void PutValueLines(ValueTexts& texts);
-    // Copies of the block, from the entry reached, whose entries keep every count in shape.
-    int64_t CopiesWithCountsInShape() const;
     // Every count at the entry the list has reached.
     void SetCounts();
 
