@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "series/Invariant.h"
 #include "series/NumberText.h"
@@ -105,7 +106,7 @@ void ListWriter::Write(ValueTexts& texts, int64_t count)
     while (count > 0) {
         KUIRETTO_ASSERT(!block_.cursorInShape || InShape(texts));
         if (!block_.cursorInShape && (block_.use == ValueBlock::Use::None || !InShape(texts)))
-            block_ = LayOutValueBlock(lines_, layout_, texts, counts_, entry_, out_->Capacity());
+            block_ = LayOutValueBlock(lines_, layout_, texts, counts_, entry_, out_->Capacity(), std::move(block_));
         int64_t done = 0;
         if (block_.use == ValueBlock::Use::Copies)
             done = hasFields_ ? PutFieldBlocks(texts, count) : PutBlocks(texts, count);

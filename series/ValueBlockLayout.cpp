@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "series/Invariant.h"
 
@@ -99,10 +100,21 @@ int64_t CopiesWithCountsInShape(const std::vector<CountCursor>& counts, int64_t 
 }
 
 ValueBlock LayOutValueBlock(LineAssembly& lines, const ListLayout& layout, const ValueTexts& texts,
-                            const std::vector<CountCursor>& counts, uint64_t firstEntry, std::size_t capacity)
+                            const std::vector<CountCursor>& counts, uint64_t firstEntry, std::size_t capacity,
+                            ValueBlock recycled)
 {
-    ValueBlock block;
+    ValueBlock block = std::move(recycled);
     block.shape = texts.number.Text();
+    block.text.clear();
+    block.digitOffsets.clear();
+    block.wordStore.reset();
+    block.fieldShapes.clear();
+    block.countShapes.clear();
+    block.valuePlaces.clear();
+    block.countPlaces.clear();
+    block.everyPlaceAWord = false;
+    block.copiesInBuffer = 0;
+    block.cursorInShape = false;
     uint64_t fieldBytes = 0;
     for (std::size_t slot = 0; slot < texts.fields.size(); ++slot) {
         block.fieldShapes.push_back(texts.fields[slot].Text());

@@ -53,8 +53,11 @@ int64_t CopiesWithCountsInShape(const std::vector<CountCursor>& counts, int64_t 
 // with `counts` at that entry (one per LineTemplate::counts). Laid out for copies
 // (Use::Copies) when it holds every tail cached, no more entries and no more bytes than
 // `capacity`, every copy of it ends its entries alike and its counts keep their shape
-// over its entries; otherwise Use::Lines, with only the shapes kept.
+// over its entries; otherwise Use::Lines, with only the shapes kept. The storage of
+// `recycled`, the block it replaces, is taken over, so that a list whose shapes change
+// often does not allocate each block anew.
 ValueBlock LayOutValueBlock(LineAssembly& lines, const ListLayout& layout, const ValueTexts& texts,
-                            const std::vector<CountCursor>& counts, uint64_t firstEntry, std::size_t capacity);
+                            const std::vector<CountCursor>& counts, uint64_t firstEntry, std::size_t capacity,
+                            ValueBlock recycled = {});
 
 }  // namespace series

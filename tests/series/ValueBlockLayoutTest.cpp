@@ -36,6 +36,8 @@ struct Case {
     std::vector<uint32_t> digitOffsets;
     std::vector<uint32_t> valueStarts;  // the last first
     std::vector<uint32_t> countStarts;  // entry after entry
+    // Every line's digits copied in one word: the bytes around them alike in each line.
+    bool wordStore = false;
 };
 
 void PrintTo(const Case& c, std::ostream* os)
@@ -87,86 +89,47 @@ std::vector<uint32_t> StartsOf(const std::vector<DigitPlace>& places)
 
 using Use = ValueBlock::Use;
 
+// clang-format off
 const Case kCases[] = {
-    {"an entry alone, padded with zeros",
-     Entries("D", true, 5),
-     {},
-     42,
-     0,
-     kBuffer,
-     Use::Copies,
-     "D00042\r\n",
-     {4},
-     {},
-     {}},
-    {"one line per sub-address",
-     WithSubs(Entries("D", false, 0), 3),
-     {},
-     7,
-     0,
-     kBuffer,
-     Use::Copies,
-     "D7.0\r\nD7.1\r\nD7.2\r\n",
-     {1, 7, 13},
-     {},
-     {}},
-    {"lines past the buffer", WithSubs(Entries("D", false, 0), 3), {}, 7, 0, 17, Use::Lines, "", {}, {}, {}},
-    {"lines that just fill the buffer",
-     WithSubs(Entries("D", false, 0), 3),
-     {},
-     7,
-     0,
-     18,
-     Use::Copies,
-     "D7.0\r\nD7.1\r\nD7.2\r\n",
-     {1, 7, 13},
-     {},
-     {}},
-    {"a template with a count and a value field",
-     Entries("D", false, 0),
-     Through("Tag{n:06}\t{entry}\t{value:08X}"),
-     255,
-     9,
-     kBuffer,
-     Use::Copies,
-     "Tag000010\tD255\t000000FF\r\n",
-     {11},
-     {21, 11},
-     {7}},
-    {"a count in every line of sub-addresses",
-     WithSubs(Entries("", false, 0), 2),
-     Through("{n}"),
-     5,
-     0,
-     kBuffer,
-     Use::Copies,
-     "1\r\n2\r\n",
-     {},
-     {},
-     {0, 3}},
-    {"a count that changes its shape within the block",
-     WithSubs(Entries("", false, 0), 2),
-     Through("{n}"),
-     5,
-     8,
-     kBuffer,
-     Use::Lines,
-     "",
-     {},
-     {},
-     {}},
-    {"joined entries that end lines in turn",
-     Entries("D", false, 0),
-     Joined(3),
-     0,
-     0,
-     kBuffer,
-     Use::Lines,
-     "",
-     {},
-     {},
-     {}},
+    {"an entry alone, padded with zeros", Entries("D", true, 5), {}, 42, 0, kBuffer,
+     Use::Copies, "D00042\r\n", {4}, {}, {}, true},
+    {"one line per sub-address", WithSubs(Entries("D", false, 0), 3), {}, 7, 0, kBuffer,
+     Use::Copies, "D7.0\r\nD7.1\r\nD7.2\r\n", {1, 7, 13}, {}, {}},
+    {"lines past the buffer", WithSubs(Entries("D", false, 0), 3), {}, 7, 0, 17,
+     Use::Lines, "", {}, {}, {}},
+    {"lines that just fill the buffer", WithSubs(Entries("D", false, 0), 3), {}, 7, 0, 18,
+     Use::Copies, "D7.0\r\nD7.1\r\nD7.2\r\n", {1, 7, 13}, {}, {}},
+    {"a template with a count and a value field", Entries("D", false, 0),
+     Through("Tag{n:06}\t{entry}\t{value:08X}"), 255, 9, kBuffer,
+     Use::Copies, "Tag000010\tD255\t000000FF\r\n", {11}, {21, 11}, {7}},
+    {"a count in every line of sub-addresses", WithSubs(Entries("", false, 0), 2), Through("{n}"), 5, 0, kBuffer,
+     Use::Copies, "1\r\n2\r\n", {}, {}, {0, 3}},
+    {"a count that changes its shape within the block", WithSubs(Entries("", false, 0), 2), Through("{n}"), 5, 8,
+     kBuffer, Use::Lines, "", {}, {}, {}},
+    {"joined entries that end lines in turn", Entries("D", false, 0), Joined(3), 0, 0, kBuffer,
+     Use::Lines, "", {}, {}, {}},
 };
+// clang-format on
+
+// A block of an earlier layout with every member set, whose storage a new layout takes over.
+ValueBlock Stale()
+{
+    ValueBlock block;
+    block.use = ValueBlock::Use::Copies;
+    block.text = "stale\r\nstale\r\n";
+    block.digitOffsets = {1, 8};
+    block.wordStore = WordStore{3, 7, 5};
+    block.fieldShapes.resize(3);
+    block.countShapes.resize(2);
+    block.valuePlaces = {{2, 0, true, {}}, {1, 1, false, {}}};
+    block.countPlaces = {{4, 2, true, {}}};
+    block.everyPlaceAWord = true;
+    block.copiesInBuffer = 64;
+    block.cursorInShape = true;
+    return block;
+}
+
+void Expect(const ValueBlock& block, const Case& c, const ValueTexts& texts, const std::vector<CountCursor>& counts);
 
 class ValueBlockLayoutTest : public testing::TestWithParam<Case> {};
 
@@ -184,7 +147,16 @@ TEST_P(ValueBlockLayoutTest, LaysOutTheValuesLines)
     }
 
     const ValueBlock block = LayOutValueBlock(lines, layout, texts, counts, c.firstEntry, c.capacity);
+    const ValueBlock over = LayOutValueBlock(lines, layout, texts, counts, c.firstEntry, c.capacity, Stale());
 
+    for (const ValueBlock* laidOut : {&block, &over}) {
+        SCOPED_TRACE(laidOut == &block ? "a new block" : "over a stale one");
+        Expect(*laidOut, c, texts, counts);
+    }
+}
+
+void Expect(const ValueBlock& block, const Case& c, const ValueTexts& texts, const std::vector<CountCursor>& counts)
+{
     EXPECT_EQ(block.use, c.use);
     EXPECT_EQ(block.text, c.text);
     EXPECT_EQ(block.digitOffsets, c.digitOffsets);
@@ -199,6 +171,11 @@ TEST_P(ValueBlockLayoutTest, LaysOutTheValuesLines)
     // Copies of the block are written fresh into the buffer.
     EXPECT_EQ(block.copiesInBuffer, 0u);
     EXPECT_FALSE(block.cursorInShape);
+    ASSERT_EQ(block.fieldShapes.size(), texts.fields.size());
+    EXPECT_EQ(block.wordStore.has_value(), c.wordStore);
+    if (c.use == Use::Lines) {
+        EXPECT_FALSE(block.everyPlaceAWord);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, ValueBlockLayoutTest, testing::ValuesIn(kCases), [](const auto& info) {
@@ -207,20 +184,6 @@ INSTANTIATE_TEST_SUITE_P(Blocks, ValueBlockLayoutTest, testing::ValuesIn(kCases)
         name += std::isalnum(static_cast<unsigned char>(*c)) != 0 ? *c : '_';
     return name;
 });
-
-// Only digits go into a block without fields: copied in words where the lines allow it.
-TEST(ValueBlockLayoutWords, ABlockWithoutFieldsHasAWordStoreAndNoPlaces)
-{
-    const SERIES_SETTING setting = Entries("D", true, 5);
-    const ListLayout layout(setting, {});
-    LineAssembly lines(layout);
-    ValueTexts texts(layout);
-    texts.Set(42);
-    const ValueBlock block = LayOutValueBlock(lines, layout, texts, {}, 0, kBuffer);
-    EXPECT_TRUE(block.wordStore.has_value());
-    EXPECT_TRUE(block.valuePlaces.empty());
-    EXPECT_TRUE(block.countPlaces.empty());
-}
 
 }  // namespace
 
