@@ -29,6 +29,22 @@ namespace series {
 // line ends already in place and writes only the digits. A value whose lines would not
 // fit the buffer, or do not end as the next value's do, is written line by line, its
 // padding as a fill.
+//
+// Which path writes a value (Write decides, from the block LayOutValueBlock returns):
+//
+//   block        template fields   copies in place (earlier pass)    copies laid down
+//   Use::Lines   any               PutValueLines: the value's lines assembled one by one
+//   Use::Copies  none              PutBlocks: a word a line if the   PutBlocks: the block
+//                                  block has a word store, else      whole, then its digits
+//                                  the digits in pieces              in pieces
+//   Use::Copies  value or count    PutWordCopies if every place      PutFieldCopies<false>
+//                                  takes a word and its source
+//                                  counts up (CanPutWords), else
+//                                  PutFieldCopies<true>
+//
+// A copy run stops where a text changes more than its digits; a field block whose count
+// would change its shape within the value goes the line-by-line way (PutFieldBlocks
+// returns 0). The header and a shown list are always assembled line by line.
 class ListWriter {
 public:
     ListWriter(const ListLayout& layout, SeriesSink sink);
