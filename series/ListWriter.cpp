@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "series/Invariant.h"
 #include "series/NumberText.h"
@@ -12,45 +13,6 @@
 namespace series {
 
 namespace {
-
-// The block of one value as text, with the places of the digits of its numbers and fields.
-struct BlockText {
-    std::string& text;
-    std::vector<std::vector<uint32_t>>& valueMarks;  // the number's, then each value field's
-    std::vector<std::vector<uint32_t>>& countMarks;  // each count's, entry after entry
-
-    void Put(std::string_view piece) { text += piece; }
-    void Fill(char c, std::size_t count) { text.append(count, c); }
-    void EndEntry(std::string_view end, bool) { text += end; }
-    void Mark(LineTemplate::Field field, uint32_t slot)
-    {
-        KUIRETTO_ASSERT(text.size() <= std::numeric_limits<uint32_t>::max());
-        const auto offset = static_cast<uint32_t>(text.size());
-        switch (field) {
-        case LineTemplate::Field::Value:
-            valueMarks[1 + slot].push_back(offset);
-            return;
-        case LineTemplate::Field::Count:
-            countMarks[slot].push_back(offset);
-            return;
-        default:
-            valueMarks[0].push_back(offset);
-            return;
-        }
-    }
-};
-
-// Writes the pieces of a number's text, marking where its digits go as `field`.
-template <class Out>
-void PutNumber(Out& out, const NumberPieces& number, LineTemplate::Field field, uint32_t slot = 0)
-{
-    out.Fill(' ', number.spaces);
-    if (number.minus)
-        out.Put("-");
-    out.Fill('0', number.zeros);
-    out.Mark(field, slot);
-    out.Put(std::string_view(number.Digits(), number.digitCount));
-}
 
 // Counts the bytes of a text instead of writing them.
 struct ByteCount {
@@ -62,98 +24,9 @@ struct ByteCount {
 
 }  // namespace
 
-LineTails::LineTails(const ListLayout& layout)
-    : setting_(layout.setting), subIndexes_(layout.subIndexes), subStart_(layout.subStart)
-{
-    constexpr std::size_t kCacheBytes = 4 << 20;
-    offsets_.push_back(0);
-    for (int32_t i = 0; i < layout.linesPerValue && text_.size() < kCacheBytes; ++i) {
-        AppendTail(text_, i);
-        offsets_.push_back(text_.size());
-    }
-}
-
-std::string_view LineTails::Get(int32_t index, std::string& scratch) const
-{
-    if (index < Cached())
-        return std::string_view(text_).substr(offsets_[index], offsets_[index + 1] - offsets_[index]);
-    scratch.clear();
-    AppendTail(scratch, index);
-    return scratch;
-}
-
-std::string_view LineTails::SubIndexIn(std::string_view tail) const
-{
-    if (!setting_.SubAdd_Enable)
-        return {};
-    const std::size_t delimiter = setting_.SubAdd_Delimiter.size();
-    return tail.substr(delimiter, tail.size() - delimiter - setting_.Suffix_Str.size());
-}
-
-void LineTails::AppendTail(std::string& out, int32_t index) const
-{
-    if (setting_.SubAdd_Enable)
-        out += FormatSubAddress(setting_, subStart_ + index, subIndexes_);
-    out += setting_.Suffix_Str;
-}
-
-ValueTexts::ValueTexts(const ListLayout& layout) : number(layout.numbers, layout.setting.Increment)
-{
-    for (const NumberStyle& style : layout.line.values)
-        fields.emplace_back(style, layout.setting.Increment);
-}
-
-void ValueTexts::Set(int32_t value)
-{
-    number.Set(value);
-    for (NumberCursor& field : fields)
-        field.Set(value);
-}
-
-OutputBuffer::OutputBuffer(SeriesSink sink, std::size_t capacity)
-    : sink_(sink), storage_(new char[kHeadroom + capacity]), data_(storage_.get() + kHeadroom), capacity_(capacity)
-{}
-
-void OutputBuffer::Put(std::string_view piece)
-{
-    // An empty piece may come without storage, and memcpy takes no null pointer even for nothing.
-    if (piece.empty())
-        return;
-    if (piece.size() > capacity_ - used_) {
-        Flush();
-        if (piece.size() >= capacity_) {
-            sink_.Append(piece.data(), piece.size());
-            sent_ += piece.size();
-            return;
-        }
-    }
-    std::memcpy(End(), piece.data(), piece.size());
-    used_ += piece.size();
-}
-
-void OutputBuffer::Fill(char c, std::size_t count)
-{
-    while (count > 0) {
-        if (used_ == capacity_)
-            Flush();
-        const std::size_t part = std::min(count, capacity_ - used_);
-        std::memset(End(), c, part);
-        used_ += part;
-        count -= part;
-    }
-}
-
-void OutputBuffer::Flush()
-{
-    if (used_ != 0)
-        sink_.Append(data_, used_);
-    sent_ += used_;
-    used_ = 0;
-}
-
 ListWriter::ListWriter(const ListLayout& layout, SeriesSink sink)
     : layout_(layout),
-      tails_(layout),
+      lines_(layout),
       sink_(sink),
       hasFields_(!layout.line.values.empty() || !layout.line.counts.empty())
 {
@@ -173,16 +46,7 @@ void ListWriter::Begin(uint64_t totalBytes)
 
 void ListWriter::WriteHeader()
 {
-    PutHeader(*out_);
-}
-
-template <class Out>
-void ListWriter::PutHeader(Out& out)
-{
-    if (!layout_.hasHeader)
-        return;
-    out.Put(layout_.header);
-    out.EndEntry(layout_.listEnd, true);
+    lines_.PutHeader(*out_);
 }
 
 void ListWriter::Flush()
@@ -190,25 +54,6 @@ void ListWriter::Flush()
     out_->Flush();
     // The total reckoned by ListLayout is the size written.
     KUIRETTO_ASSERT(out_->Sent() == announced_);
-}
-
-template <class Out>
-void ListWriter::PutLines(Out& out, const ValueTexts& texts, uint64_t firstEntry, bool endsList, uint64_t entries)
-{
-    const int32_t lines = layout_.linesPerValue;
-    const int32_t repeat = layout_.repeat;
-    const uint64_t perLine = layout_.perLine;
-    const uint64_t end = firstEntry + entries;
-    uint64_t entry = firstEntry;
-    for (int32_t i = 0; i < lines && entry != end; ++i) {
-        const std::string_view tail = tails_.Get(i, scratch_);
-        for (int32_t r = 0; r < repeat && entry != end; ++r, ++entry) {
-            for (const LineTemplate::Piece& piece : layout_.line.pieces)
-                PutPiece(out, piece, texts, tail, entry);
-            const bool endsLine = (entry + 1) % perLine == 0 || (endsList && entry + 1 == end);
-            out.EndEntry(endsLine ? layout_.listEnd : layout_.entryEnd, endsLine);
-        }
-    }
 }
 
 void ListWriter::WriteShown(int32_t start, uint64_t entries, const ShownLines& shown)
@@ -224,45 +69,14 @@ template <class Out>
 void ListWriter::PutShown(Out& out, int32_t start, uint64_t entries, const ShownLines& shown)
 {
     LineCut<Out> cut(out, shown);
-    PutHeader(cut);
+    lines_.PutHeader(cut);
     ValueTexts texts(layout_);
     texts.Set(start);
     const auto perValue = static_cast<uint64_t>(layout_.EntriesPerValue());
     for (uint64_t entry = 0; entry < entries; entry += perValue) {
         const uint64_t these = std::min(perValue, entries - entry);
-        PutLines(cut, texts, entry, entry + these == entries, these);
+        lines_.PutLines(cut, texts, entry, entry + these == entries, these);
         texts.Step();
-    }
-}
-
-template <class Out>
-void ListWriter::PutPiece(Out& out, const LineTemplate::Piece& piece, const ValueTexts& texts, std::string_view tail,
-                          uint64_t entry)
-{
-    using Field = LineTemplate::Field;
-    switch (piece.field) {
-    case Field::Text:
-        out.Put(piece.text);
-        return;
-    case Field::Entry:
-        out.Put(layout_.setting.Prefix_Str);
-        PutNumber(out, texts.number.Text(), Field::Number);
-        out.Put(tail);
-        return;
-    case Field::Number:
-        PutNumber(out, texts.number.Text(), Field::Number);
-        return;
-    case Field::Sub:
-        out.Put(tails_.SubIndexIn(tail));
-        return;
-    case Field::Value:
-        PutNumber(out, texts.fields[piece.slot].Text(), Field::Value, piece.slot);
-        return;
-    case Field::Count: {
-        const LineTemplate::CountField& count = layout_.line.counts[piece.slot];
-        PutNumber(out, CountPiecesOf(count.style, entry + count.first), Field::Count, piece.slot);
-        return;
-    }
     }
 }
 
@@ -281,68 +95,10 @@ bool ListWriter::InShape(const ValueTexts& texts) const
     return true;
 }
 
-int64_t ListWriter::CopiesWithCountsInShape() const
-{
-    const auto entries = static_cast<uint64_t>(layout_.EntriesPerValue());
-    uint64_t copies = std::numeric_limits<int64_t>::max();
-    // A copy from entry k needs the steps to k + entries - 1 in shape.
-    for (const CountCursor& count : counts_) {
-        const uint64_t steps = count.StepsInShape();
-        copies = std::min(copies, steps / entries + (steps % entries == entries - 1 ? 1 : 0));
-    }
-    return static_cast<int64_t>(copies);
-}
-
 void ListWriter::SetCounts()
 {
     for (std::size_t slot = 0; slot < counts_.size(); ++slot)
         counts_[slot].Set(entry_ + layout_.line.counts[slot].first);
-}
-
-void ListWriter::LayOut(const ValueTexts& texts)
-{
-    ValueBlock& block = block_;
-    block.shape = texts.number.Text();
-    block.text.clear();
-    block.digitOffsets.clear();
-    block.wordStore.reset();
-    block.copiesInBuffer = 0;
-    block.fieldShapes.clear();
-    block.countShapes.clear();
-    uint64_t fieldBytes = 0;
-    for (std::size_t slot = 0; slot < texts.fields.size(); ++slot) {
-        block.fieldShapes.push_back(texts.fields[slot].Text());
-        fieldBytes +=
-            static_cast<uint64_t>(layout_.line.Uses(LineTemplate::Field::Value, static_cast<uint32_t>(slot))) *
-            block.fieldShapes.back().Length();
-    }
-    for (std::size_t slot = 0; slot < counts_.size(); ++slot) {
-        block.countShapes.push_back(counts_[slot].Text());
-        fieldBytes +=
-            static_cast<uint64_t>(layout_.line.Uses(LineTemplate::Field::Count, static_cast<uint32_t>(slot))) *
-            block.countShapes.back().Length();
-    }
-    // A block holds every tail cached, no more entries than the buffer holds bytes
-    // (an entry may be empty), and no more bytes; every copy of it ends its entries
-    // alike, and its counts keep their shape over its entries.
-    const uint64_t bytes = layout_.ValueBytes(block.shape.Length(), fieldBytes);
-    const bool fits = tails_.Cached() == layout_.linesPerValue &&
-                      static_cast<uint64_t>(layout_.EntriesPerValue()) <= out_->Capacity() &&
-                      bytes <= out_->Capacity() && layout_.ValuesEndAlike() && CopiesWithCountsInShape() > 0;
-    block.use = fits ? ValueBlock::Use::Copies : ValueBlock::Use::Lines;
-    if (!fits)
-        return;
-    std::vector<std::vector<uint32_t>> valueMarks(1 + texts.fields.size());
-    std::vector<std::vector<uint32_t>> countMarks(counts_.size());
-    BlockText text{block.text, valueMarks, countMarks};
-    PutLines(text, texts, entry_, false, static_cast<uint64_t>(layout_.EntriesPerValue()));
-    KUIRETTO_ASSERT(block.text.size() == bytes);
-    block.digitOffsets = valueMarks[0];
-    if (hasFields_) {
-        PlaceDigits(valueMarks, countMarks);
-    } else {
-        block.wordStore = WordStoreFor(block.text, block.digitOffsets, block.shape.digitCount);
-    }
 }
 
 void ListWriter::Write(ValueTexts& texts, int64_t count)
@@ -350,7 +106,7 @@ void ListWriter::Write(ValueTexts& texts, int64_t count)
     while (count > 0) {
         KUIRETTO_ASSERT(!block_.cursorInShape || InShape(texts));
         if (!block_.cursorInShape && (block_.use == ValueBlock::Use::None || !InShape(texts)))
-            LayOut(texts);
+            block_ = LayOutValueBlock(lines_, layout_, texts, counts_, entry_, out_->Capacity(), std::move(block_));
         int64_t done = 0;
         if (block_.use == ValueBlock::Use::Copies)
             done = hasFields_ ? PutFieldBlocks(texts, count) : PutBlocks(texts, count);
@@ -364,7 +120,7 @@ void ListWriter::Write(ValueTexts& texts, int64_t count)
 
 void ListWriter::PutValueLines(ValueTexts& texts)
 {
-    PutLines(*out_, texts, entry_, false, static_cast<uint64_t>(layout_.EntriesPerValue()));
+    lines_.PutLines(*out_, texts, entry_, false, static_cast<uint64_t>(layout_.EntriesPerValue()));
     entry_ += static_cast<uint64_t>(layout_.EntriesPerValue());
     block_.cursorInShape = texts.Step() && counts_.empty();
     SetCounts();
@@ -466,7 +222,7 @@ int64_t ListWriter::PutBlocks(ValueTexts& texts, int64_t count)
 
 void ListWriter::WriteLast(const ValueTexts& texts)
 {
-    PutLines(*out_, texts, entry_, true, static_cast<uint64_t>(layout_.EntriesPerValue()));
+    lines_.PutLines(*out_, texts, entry_, true, static_cast<uint64_t>(layout_.EntriesPerValue()));
     entry_ += static_cast<uint64_t>(layout_.EntriesPerValue());
 }
 

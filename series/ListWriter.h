@@ -11,123 +11,16 @@
 
 #include "series/CountCursor.h"
 #include "series/DigitStores.h"
+#include "series/LineAssembly.h"
 #include "series/LineCut.h"
 #include "series/LineTemplate.h"
 #include "series/ListLayout.h"
 #include "series/NumberCursor.h"
+#include "series/OutputBuffer.h"
 #include "series/SeriesContract.h"
+#include "series/ValueBlockLayout.h"
 
 namespace series {
-
-// The tails of the lines of one value (see ListLayout), kept for the first lines only,
-// so that absurd sub-address counts or delimiters cost no memory.
-class LineTails {
-public:
-    explicit LineTails(const ListLayout& layout);
-
-    int32_t Cached() const { return static_cast<int32_t>(offsets_.size() - 1); }
-    // Tail `index`; one that is not cached is written into `scratch`.
-    std::string_view Get(int32_t index, std::string& scratch) const;
-    // The sub-index within a tail: empty without sub-addresses.
-    std::string_view SubIndexIn(std::string_view tail) const;
-
-private:
-    void AppendTail(std::string& out, int32_t index) const;
-
-    const SERIES_SETTING& setting_;
-    NumberStyle subIndexes_;
-    int32_t subStart_;
-    std::string text_;
-    std::vector<std::size_t> offsets_;
-};
-
-// The texts of one value that its entries are made of, stepped together from value to
-// value: the number, and the value in every style the line template writes it in.
-struct ValueTexts {
-    explicit ValueTexts(const ListLayout& layout);
-
-    // Starts at `value`.
-    void Set(int32_t value);
-    // Moves to the next value. True when every text changed only its digits.
-    bool Step()
-    {
-        bool onlyDigits = number.Step();
-        for (NumberCursor& field : fields)
-            onlyDigits = field.Step() && onlyDigits;
-        return onlyDigits;
-    }
-
-    NumberCursor number;
-    std::vector<NumberCursor> fields;  // one per style of LineTemplate::values
-};
-
-// One buffer that the lines are written into and that goes to the sink whole, again
-// and again: a few hundred KiB, so that it stays in the processor's cache.
-class OutputBuffer {
-public:
-    // Bytes before the buffer that may be written but never go out.
-    static constexpr std::size_t kHeadroom = sizeof(uint64_t);
-
-    OutputBuffer(SeriesSink sink, std::size_t capacity);
-
-    std::size_t Capacity() const { return capacity_; }
-    std::size_t Used() const { return used_; }
-    char* Data() { return data_; }
-    char* End() { return data_ + used_; }
-    // Takes `size` bytes written at End(); they must fit.
-    void Advance(std::size_t size) { used_ += size; }
-    // Bytes given to the sink so far.
-    uint64_t Sent() const { return sent_; }
-
-    // Any size: what does not fit goes out in turns, a piece larger than the buffer straight.
-    void Put(std::string_view piece);
-    void Fill(char c, std::size_t count);
-    void Flush();
-    // For the line assembly: the output has no positions to mark, and an entry's end is
-    // its text, whether it ends the line or not.
-    void Mark(LineTemplate::Field, uint32_t) {}
-    void EndEntry(std::string_view end, bool) { Put(end); }
-
-private:
-    SeriesSink sink_;
-    std::unique_ptr<char[]> storage_;
-    char* data_;
-    std::size_t capacity_;
-    std::size_t used_ = 0;
-    uint64_t sent_ = 0;
-};
-
-// The lines of one value for numbers of one shape (NumberPieces::SameShape), laid out
-// once as text, and how the writer uses it.
-struct ValueBlock {
-    enum class Use {
-        None,    // nothing laid out: before the first value
-        Lines,   // each value's lines are written one by one: they do not fit the buffer, do not
-                 // end as the next value's do, or a count changes its shape among them
-        Copies,  // the buffer is filled with copies of `text`, and then only the digits change
-    };
-
-    Use use = Use::None;
-    NumberPieces shape;
-    std::string text;
-    std::vector<uint32_t> digitOffsets;  // where each line's digits start in `text`
-    std::optional<WordStore> wordStore;  // none: the digits are copied in pieces
-    // With a line template's value or count fields: their shapes (a count's over all
-    // the block's entries), the places of the number's and the value fields' digits, the
-    // last first, and those of the counts, entry after entry.
-    std::vector<NumberPieces> fieldShapes;
-    std::vector<NumberPieces> countShapes;
-    std::vector<DigitPlace> valuePlaces;
-    std::vector<DigitPlace> countPlaces;
-    // Every place takes a word, and every count moves once a copy (one entry a value).
-    bool everyPlaceAWord = false;
-    // Bytes from the start of the buffer that hold copies of `text`: a later pass over
-    // the buffer finds the prefixes, sub-addresses, suffixes and line ends there.
-    std::size_t copiesInBuffer = 0;
-    // The texts have changed only their digits since they were last written: they still
-    // have the shapes above, without comparing.
-    bool cursorInShape = false;
-};
 
 // Writes the lines of the values of a series. Consecutive values differ only in their
 // digits while their text keeps its length, padding and sign, so the lines of one value
@@ -136,6 +29,22 @@ struct ValueBlock {
 // line ends already in place and writes only the digits. A value whose lines would not
 // fit the buffer, or do not end as the next value's do, is written line by line, its
 // padding as a fill.
+//
+// Which path writes a value (Write decides, from the block LayOutValueBlock returns):
+//
+//   block        template fields   copies in place (earlier pass)    copies laid down
+//   Use::Lines   any               PutValueLines: the value's lines assembled one by one
+//   Use::Copies  none              PutBlocks: a word a line if the   PutBlocks: the block
+//                                  block has a word store, else      whole, then its digits
+//                                  the digits in pieces              in pieces
+//   Use::Copies  value or count    PutWordCopies if every place      PutFieldCopies<false>
+//                                  takes a word and its source
+//                                  counts up (CanPutWords), else
+//                                  PutFieldCopies<true>
+//
+// A copy run stops where a text changes more than its digits; a field block whose count
+// would change its shape within the value goes the line-by-line way (PutFieldBlocks
+// returns 0). The header and a shown list are always assembled line by line.
 class ListWriter {
 public:
     ListWriter(const ListLayout& layout, SeriesSink sink);
@@ -159,22 +68,10 @@ public:
 private:
     static constexpr std::size_t kBufferBytes = std::size_t{1} << 18;
 
-    // Assembles the first `entries` entries of the lines of one value into `out`, its
-    // first entry `firstEntry` of the list, marking where the digits of each number and
-    // field go; the last of them ends the list when `endsList`.
-    template <class Out>
-    void PutLines(Out& out, const ValueTexts& texts, uint64_t firstEntry, bool endsList, uint64_t entries);
-    template <class Out>
-    void PutHeader(Out& out);
     template <class Out>
     void PutShown(Out& out, int32_t start, uint64_t entries, const ShownLines& shown);
-    template <class Out>
-    void PutPiece(Out& out, const LineTemplate::Piece& piece, const ValueTexts& texts, std::string_view tail,
-                  uint64_t entry);
     // Whether the texts have the shapes the block was laid out for.
     bool InShape(const ValueTexts& texts) const;
-    // Lays out the block for texts of the shapes of `texts`, if its lines fit the buffer.
-    void LayOut(const ValueTexts& texts);
     // Where the next copies of the block go: from the end of the buffer's bytes, as many
     // as it takes (at most `count`), the first of them on copies of an earlier pass.
     struct CopyRun {
@@ -205,22 +102,16 @@ private:
     // The same for copies in place whose every place takes a word: the words are kept
     // from copy to copy, and only the last digit of each is raised while no carry runs.
     void PutWordCopies(ValueTexts& texts, char*& at, int64_t& done, int64_t until, bool& onlyDigits);
-    // Finds the places of the digits in a block laid out with the marks given.
-    void PlaceDigits(const std::vector<std::vector<uint32_t>>& valueMarks,
-                     const std::vector<std::vector<uint32_t>>& countMarks);
     // Writes the lines of the value `texts` holds one by one, then steps it.
     void PutValueLines(ValueTexts& texts);
-    // Copies of the block, from the entry reached, whose entries keep every count in shape.
-    int64_t CopiesWithCountsInShape() const;
     // Every count at the entry the list has reached.
     void SetCounts();
 
     const ListLayout& layout_;
-    LineTails tails_;
+    LineAssembly lines_;
     SeriesSink sink_;
     std::unique_ptr<OutputBuffer> out_;
     uint64_t announced_ = 0;
-    std::string scratch_;
     ValueBlock block_;
     bool hasFields_;
     uint64_t entry_ = 0;                // entries written

@@ -12,58 +12,9 @@
 
 namespace series {
 
-void ListWriter::PlaceDigits(const std::vector<std::vector<uint32_t>>& valueMarks,
-                             const std::vector<std::vector<uint32_t>>& countMarks)
-{
-    ValueBlock& block = block_;
-    // The digit counts of the sources: the number, the value fields, the counts.
-    std::vector<std::size_t> digitCounts{block.shape.digitCount};
-    for (const NumberPieces& shape : block.fieldShapes)
-        digitCounts.push_back(shape.digitCount);
-    for (const NumberPieces& shape : block.countShapes)
-        digitCounts.push_back(shape.digitCount);
-    const std::size_t firstCount = valueMarks.size();
-    std::vector<bool> digit(block.text.size());
-    const auto markDigits = [&](const std::vector<uint32_t>& marks, std::size_t source) {
-        for (const uint32_t start : marks)
-            std::fill_n(digit.begin() + start, digitCounts[source], true);
-    };
-    for (std::size_t source = 0; source < valueMarks.size(); ++source)
-        markDigits(valueMarks[source], source);
-    for (std::size_t slot = 0; slot < countMarks.size(); ++slot)
-        markDigits(countMarks[slot], firstCount + slot);
-
-    // The number's and the value fields' digits are written first, the last first: the
-    // word of each covers only digits of its own copy written after it. The counts'
-    // follow entry after entry, stepped between the entries.
-    block.valuePlaces.clear();
-    for (std::size_t source = 0; source < valueMarks.size(); ++source) {
-        for (const uint32_t start : valueMarks[source])
-            block.valuePlaces.push_back(PlaceOf(block.text, digit, start, source, digitCounts[source], true));
-    }
-    std::sort(block.valuePlaces.begin(), block.valuePlaces.end(),
-              [](const DigitPlace& a, const DigitPlace& b) { return a.start > b.start; });
-    block.countPlaces.clear();
-    const int64_t entries = layout_.EntriesPerValue();
-    const auto word = [](const DigitPlace& place) { return place.word; };
-    for (int64_t entry = 0; entry < entries; ++entry) {
-        for (std::size_t slot = 0; slot < countMarks.size(); ++slot) {
-            const std::size_t uses = countMarks[slot].size() / static_cast<std::size_t>(entries);
-            const std::size_t source = firstCount + slot;
-            for (std::size_t use = 0; use < uses; ++use) {
-                const uint32_t start = countMarks[slot][static_cast<std::size_t>(entry) * uses + use];
-                block.countPlaces.push_back(PlaceOf(block.text, digit, start, source, digitCounts[source], false));
-            }
-        }
-    }
-    block.everyPlaceAWord = (countMarks.empty() || entries == 1) &&
-                            std::all_of(block.valuePlaces.begin(), block.valuePlaces.end(), word) &&
-                            std::all_of(block.countPlaces.begin(), block.countPlaces.end(), word);
-}
-
 int64_t ListWriter::PutFieldBlocks(ValueTexts& texts, int64_t count)
 {
-    const int64_t copies = std::min(count, CopiesWithCountsInShape());
+    const int64_t copies = std::min(count, CopiesWithCountsInShape(counts_, layout_.EntriesPerValue()));
     if (copies == 0)
         return 0;
     const CopyRun run = BeginCopies(copies);
