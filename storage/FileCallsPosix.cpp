@@ -71,11 +71,6 @@ void SyncFolder(const fs::path& folder)
 
 namespace {
 
-fs::path FolderOf(const fs::path& path)
-{
-    return path.has_parent_path() ? path.parent_path() : fs::path(".");
-}
-
 // Whether a link is one of the kernel's names of an open file: what it names has no
 // folder to put a new version in.
 bool IsOpenFileLink(const fs::path& link)

@@ -97,11 +97,6 @@ mode_t CurrentUmask()
     return mask;
 }
 
-fs::path FolderOf(const fs::path& path)
-{
-    return path.has_parent_path() ? path.parent_path() : fs::path(".");
-}
-
 // A file without a name in the folder, which a link to it in /proc can name later: Linux
 // only. Elsewhere, and where this fails, the new version has a hidden name from the start.
 int OpenUnnamed(const fs::path& folder)

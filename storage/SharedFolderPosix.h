@@ -7,6 +7,12 @@
 
 namespace storage {
 
+// The folder a path names its last part in: "." for a bare name.
+inline std::filesystem::path FolderOf(const std::filesystem::path& path)
+{
+    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
 // The kernel's protection of the folders that anyone may write and that are sticky
 // (/tmp), applied whether its switches are on or not: what lies there and belongs neither
 // to the user nor to the folder's owner may have been put there by anyone. The kernel
