@@ -9,9 +9,9 @@
 
 namespace series {
 
-// How digits are written into the copies of a block laid out once (see ListWriter):
-// exactly, or by one word store whose bytes before the digits are already in place or
-// are written after it.
+// How digits are written into the copies of a block laid out once (BlockCopies,
+// FieldCopies): exactly, or by one word store whose bytes before the digits are already
+// in place or are written after it.
 
 // The digits of every line of a block written with one word store each: the word that
 // ends with a line's digits also covers `back` bytes before them, which are alike on

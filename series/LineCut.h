@@ -21,7 +21,7 @@ struct ShownLines {
 // whole character: of code page 932 when `cp932`, else of UTF-8. `text` begins with one.
 std::size_t WholeCharactersIn(std::string_view text, std::size_t room, bool cp932);
 
-// An output for the line assembly (ListWriter::PutLines) in front of another, `Out`
+// An output for the line assembly (LineAssembly::PutLines) in front of another, `Out`
 // (Put and Fill), that passes on the first bytes of every line as `shown` says, then
 // the mark where the line had more; the rest of the line is dropped. A fill of any
 // size costs as much as the bytes it passes on.

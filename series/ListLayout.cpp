@@ -3,67 +3,25 @@
 #include <algorithm>
 #include <limits>
 
+#include "series/LengthBands.h"
 #include "series/SaturatingMath.h"
-#include "series/SeriesTerms.h"
 
 namespace series {
 
 namespace {
 
-// Sum of the number text lengths of values 0 to n - 1, by the lengths they take.
+// Bytes of the texts of values 0 to n - 1 of the setting's series in `style`.
 uint64_t NumberBytes(const SERIES_SETTING& s, const NumberStyle& style, int64_t n)
 {
-    uint64_t bytes = 0;
-    ForEachTextLength(style, s.Start_No, s.Increment, n,
-                      [&](std::size_t length, uint64_t terms) { bytes = AddSat(bytes, MulSat(terms, length)); });
-    return bytes;
+    return LengthBands::OfValues(style, s.Start_No, s.Increment, n).Bytes();
 }
 
-// Sum of the text lengths of the counts from `first`, `terms` of them, by bands of
-// counts of one length.
-uint64_t CountBytes(const NumberStyle& style, uint64_t first, uint64_t terms)
+// Digits of the sub-indexes of one value in `style`, from `first`, each once.
+uint64_t SubIndexDigits(const SERIES_SETTING& s, const NumberStyle& style, int32_t first)
 {
-    if (terms == 0)
+    if (!s.SubAdd_Enable || s.SubAdd_Count <= 0)
         return 0;
-    const uint64_t last = terms - 1 > kSaturated - first ? kSaturated : first + terms - 1;
-    const uint64_t base = style.base;
-    const bool letters = style.base == kLetterBase;
-    uint64_t bytes = 0;
-    auto band = [&](uint64_t lo, uint64_t hi) {
-        const uint64_t from = std::max(lo, first);
-        const uint64_t to = std::min(hi, last);
-        if (from <= to)
-            bytes = AddSat(bytes, MulSat(to - from + 1, CountTextLength(style, lo)));
-    };
-    if (letters)
-        band(0, 0);
-    for (uint64_t lo = letters ? 1 : 0, hi = base - (letters ? 0 : 1); lo <= last;) {
-        band(lo, hi);
-        if (hi == kSaturated)
-            break;
-        lo = hi + 1;
-        hi = AddSat(MulSat(hi, base), base - (letters ? 0 : 1));
-    }
-    return bytes;
-}
-
-// Digits written for the sub-indexes `first` to first + count - 1 in `base`.
-uint64_t SubIndexDigits(int32_t count, bool padded, uint32_t base, int32_t first)
-{
-    const uint64_t n = static_cast<uint64_t>(count);
-    if (padded)  // every index is as wide as the largest one, and at least one digit
-        return n * static_cast<uint64_t>(std::max(SubAddressWidth(int64_t{first} + count, base), 1));
-    const uint64_t past = static_cast<uint64_t>(first) + n;
-    uint64_t total = 0;
-    // Indexes from `low` to `high` have `digits` digits.
-    for (uint64_t digits = 1, low = 0, high = base - 1; low < past;
-         ++digits, low = high + 1, high = high * base + base - 1) {
-        const uint64_t from = std::max<uint64_t>(low, static_cast<uint64_t>(first));
-        const uint64_t to = std::min(high, past - 1);
-        if (from <= to)
-            total += (to - from + 1) * digits;
-    }
-    return total;
+    return LengthBands::OfCounts(style, static_cast<uint64_t>(first), static_cast<uint64_t>(s.SubAdd_Count)).Bytes();
 }
 
 const LineTemplate& EntryAlone()
@@ -93,7 +51,8 @@ ListLayout::ListLayout(const SERIES_SETTING& s, const SeriesFormat& format)
       textBytesPerEntry(0),
       entryUses(line.Uses(LineTemplate::Field::Entry)),
       numberUses(line.Uses(LineTemplate::Field::Number)),
-      subUses(line.Uses(LineTemplate::Field::Sub))
+      subUses(line.Uses(LineTemplate::Field::Sub)),
+      subIndexDigits(SubIndexDigits(s, subIndexes, subStart))
 {
     for (const LineTemplate::Piece& piece : line.pieces)
         textBytesPerEntry += piece.text.size();
@@ -111,13 +70,6 @@ uint64_t ListLayout::EndBytes(uint64_t first, uint64_t count) const
     return AddSat(MulSat(lineEnds, listEnd.size()), MulSat(count - lineEnds, entryEnd.size()));
 }
 
-uint64_t ListLayout::SubIndexBytesPerValue() const
-{
-    if (!setting.SubAdd_Enable || setting.SubAdd_Count <= 0)
-        return 0;
-    return SubIndexDigits(setting.SubAdd_Count, setting.SubAdd_Padding, subIndexes.base, subStart);
-}
-
 uint64_t ListLayout::TailBytesPerValue() const
 {
     const uint64_t fixed = setting.Suffix_Str.size();
@@ -127,7 +79,7 @@ uint64_t ListLayout::TailBytesPerValue() const
     if (lines <= 0)
         return 0;
     const uint64_t perSubAddress = fixed + setting.SubAdd_Delimiter.size();
-    return AddSat(MulSat(perSubAddress, static_cast<uint64_t>(lines)), SubIndexBytesPerValue());
+    return AddSat(MulSat(perSubAddress, static_cast<uint64_t>(lines)), subIndexDigits);
 }
 
 uint64_t ListLayout::ValueBytes(std::size_t numberLength, uint64_t fieldBytes) const
@@ -140,7 +92,7 @@ uint64_t ListLayout::ValueBytes(std::size_t numberLength, uint64_t fieldBytes) c
         AddSat(MulSat(static_cast<uint64_t>(entryUses), setting.Prefix_Str.size()), MulSat(numberTexts, numberLength)));
     // What differs from line to line of a value, each line once, then its repeats.
     const uint64_t perLines = AddSat(MulSat(static_cast<uint64_t>(entryUses), TailBytesPerValue()),
-                                     MulSat(static_cast<uint64_t>(subUses), SubIndexBytesPerValue()));
+                                     MulSat(static_cast<uint64_t>(subUses), subIndexDigits));
     return AddSat(AddSat(MulSat(perEntry, entries), MulSat(perLines, static_cast<uint64_t>(repeat))),
                   EndBytes(0, entries));
 }
@@ -159,7 +111,7 @@ uint64_t ListLayout::ListBytes(int64_t values) const
         MulSat(entries, AddSat(textBytesPerEntry, MulSat(static_cast<uint64_t>(entryUses), setting.Prefix_Str.size())));
     total = AddSat(total, MulSat(MulSat(numberTexts, perValue), NumberBytes(setting, numbers, values)));
     const uint64_t perLines = AddSat(MulSat(static_cast<uint64_t>(entryUses), TailBytesPerValue()),
-                                     MulSat(static_cast<uint64_t>(subUses), SubIndexBytesPerValue()));
+                                     MulSat(static_cast<uint64_t>(subUses), subIndexDigits));
     total = AddSat(total, MulSat(MulSat(n, static_cast<uint64_t>(repeat)), perLines));
     for (uint32_t slot = 0; slot < line.values.size(); ++slot) {
         const auto uses = static_cast<uint64_t>(line.Uses(LineTemplate::Field::Value, slot));
@@ -168,7 +120,7 @@ uint64_t ListLayout::ListBytes(int64_t values) const
     for (uint32_t slot = 0; slot < line.counts.size(); ++slot) {
         const LineTemplate::CountField& count = line.counts[slot];
         const auto uses = static_cast<uint64_t>(line.Uses(LineTemplate::Field::Count, slot));
-        total = AddSat(total, MulSat(uses, CountBytes(count.style, count.first, entries)));
+        total = AddSat(total, MulSat(uses, LengthBands::OfCounts(count.style, count.first, entries).Bytes()));
     }
     total = AddSat(total, EndBytes(0, entries));
     if (hasHeader)
@@ -184,7 +136,7 @@ uint64_t ListLayout::LongestLineBytes(int64_t values) const
     if (values <= 0 || EntriesPerValue() <= 0)
         return 0;
     const SERIES_SETTING& s = setting;
-    const std::size_t number = LongestText(numbers, s.Start_No, s.Increment, values);
+    const std::size_t number = LengthBands::OfValues(numbers, s.Start_No, s.Increment, values).Longest();
     // The sub-indexes grow with the index: the last one is the longest.
     const std::size_t subIndex =
         s.SubAdd_Enable ? NumberTextLength(subIndexes, static_cast<int32_t>(int64_t{subStart} + linesPerValue - 1)) : 0;
@@ -197,7 +149,8 @@ uint64_t ListLayout::LongestLineBytes(int64_t values) const
     entry = AddSat(entry, MulSat(static_cast<uint64_t>(subUses), subIndex));
     for (uint32_t slot = 0; slot < line.values.size(); ++slot) {
         const auto uses = static_cast<uint64_t>(line.Uses(LineTemplate::Field::Value, slot));
-        entry = AddSat(entry, MulSat(uses, LongestText(line.values[slot], s.Start_No, s.Increment, values)));
+        entry = AddSat(
+            entry, MulSat(uses, LengthBands::OfValues(line.values[slot], s.Start_No, s.Increment, values).Longest()));
     }
     // A count's text grows with the count: the list's last entry has the longest.
     for (uint32_t slot = 0; slot < line.counts.size(); ++slot) {

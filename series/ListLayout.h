@@ -44,6 +44,8 @@ struct ListLayout {
     int32_t entryUses;
     int32_t numberUses;
     int32_t subUses;
+    // The digits of the sub-indexes of one value, each once.
+    uint64_t subIndexDigits;
 
     int64_t EntriesPerValue() const { return int64_t{linesPerValue} * repeat; }
     // The end of entry `entry` when it is not the list's last.
@@ -70,8 +72,6 @@ struct ListLayout {
 private:
     // Bytes of the ends of `count` entries from entry `first`, none of them the list's last.
     uint64_t EndBytes(uint64_t first, uint64_t count) const;
-    // Bytes of the digits of the sub-indexes of one value, each once.
-    uint64_t SubIndexBytesPerValue() const;
 };
 
 }  // namespace series

@@ -1,14 +1,11 @@
 #include "series/ListWriter.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
-#include <limits>
 #include <utility>
 
+#include "series/BlockCopies.h"
+#include "series/FieldCopies.h"
 #include "series/Invariant.h"
-#include "series/NumberText.h"
-#include "series/SaturatingMath.h"
 
 namespace series {
 
@@ -126,98 +123,33 @@ void ListWriter::PutValueLines(ValueTexts& texts)
     SetCounts();
 }
 
-ListWriter::CopyRun ListWriter::BeginCopies(int64_t count)
+template <class Copies>
+int64_t ListWriter::PutRun(Copies& copies, bool words, int64_t count)
 {
-    const std::size_t size = block_.text.size();
-    if (size > out_->Capacity() - out_->Used())
-        out_->Flush();
-    CopyRun run{};
-    run.room =
-        size == 0 ? count : std::min<int64_t>(count, static_cast<int64_t>((out_->Capacity() - out_->Used()) / size));
-    run.start = out_->End();
-    run.buffer = out_->Data();
-    run.laidOutEnd = run.buffer + block_.copiesInBuffer;
-    // Copies of the block from an earlier pass over the buffer lie in place up to
-    // laidOutEnd, lined up with the start: only their digits are written.
-    run.inPlace = size != 0 && run.start < run.laidOutEnd
-                      ? std::min<int64_t>(run.room, (run.laidOutEnd - run.start) / static_cast<int64_t>(size))
-                      : 0;
-    KUIRETTO_ASSERT(out_->Used() + static_cast<uint64_t>(run.room) * size <= out_->Capacity());
-    KUIRETTO_ASSERT(run.inPlace == 0 || (run.start - run.buffer) % static_cast<std::ptrdiff_t>(size) == 0);
-    return run;
-}
-
-void ListWriter::EndCopies(const CopyRun& run, char* at, char* laidOutEnd, int64_t done, bool onlyDigits)
-{
-    block_.copiesInBuffer = static_cast<std::size_t>(laidOutEnd - run.buffer);
-    block_.cursorInShape = onlyDigits;
-    out_->Advance(static_cast<std::size_t>(at - run.start));
-    entry_ += static_cast<uint64_t>(done) * static_cast<uint64_t>(layout_.EntriesPerValue());
+    CopyRun run = CopyRun::Begin(*out_, block_, count);
+    if (words)
+        copies.PutWords(run, run.inPlace);
+    else
+        copies.PutInPlace(run, run.inPlace);
+    copies.LayDown(run, run.room);
+    run.End(*out_, block_);
+    entry_ += static_cast<uint64_t>(run.done) * static_cast<uint64_t>(layout_.EntriesPerValue());
+    return run.done;
 }
 
 int64_t ListWriter::PutBlocks(ValueTexts& texts, int64_t count)
 {
-    NumberCursor& number = texts.number;
-    const CopyRun run = BeginCopies(count);
-    const std::size_t size = block_.text.size();
-    char* const buffer = run.buffer;
-    char* laidOutEnd = run.laidOutEnd;
-    // The digits stay where they are while only they change: at the end of the cursor's
-    // text, whose buffer holds a whole word before their end.
-    const NumberPieces& text = number.Text();
-    const char* const digits = text.Digits();
-    const std::size_t digitCount = text.digitCount;
-    // Held in locals: the stores of characters could otherwise change any member.
-    const uint32_t* const firstOffset = block_.digitOffsets.data();
-    const uint32_t* const endOffset = firstOffset + block_.digitOffsets.size();
-    const std::optional<WordStore> wordStore = block_.wordStore;
-    if (wordStore) {
-        KUIRETTO_ASSERT(digits + digitCount == text.buffer + NumberPieces::kMaxDigits);
-        KUIRETTO_ASSERT(digitCount + wordStore->back == WordStore::kWord);
-        // The first line's word may begin before the buffer, in its headroom.
-        KUIRETTO_ASSERT(wordStore->back <= OutputBuffer::kHeadroom);
-    }
-    char* at = run.start;
-    bool onlyDigits = true;
-    int64_t done = 0;
-    const int64_t inPlace = run.inPlace;
-    if (wordStore) {
-        // The copy before each one is in place too, or the buffer's headroom.
-        const WordStore store = *wordStore;
-        const char* const digitsEnd = digits + digitCount;
-        while (done < inPlace && onlyDigits) {
-            const uint64_t word = store.For(digitsEnd);
-            for (const uint32_t* offset = firstOffset; offset != endOffset; ++offset) {
-                char* const to = at + *offset - store.back;
-                KUIRETTO_ASSERT(to < buffer || AroundInPlace(to, store));
-                std::memcpy(to, &word, sizeof word);
-            }
-            at += size;
-            ++done;
-            onlyDigits = number.Step();
-        }
-    } else {
-        while (done < inPlace && onlyDigits) {
-            PatchDigits(at, block_.digitOffsets, digits, digitCount);
-            at += size;
-            ++done;
-            onlyDigits = number.Step();
-        }
-    }
-    // Past them, each copy is laid down whole, and extends the copies in place when it
-    // follows them.
-    const int64_t room = run.room;
-    while (done < room && onlyDigits) {
-        std::memcpy(at, block_.text.data(), size);
-        if (at == laidOutEnd)
-            laidOutEnd += size;
-        PatchDigits(at, block_.digitOffsets, digits, digitCount);
-        at += size;
-        ++done;
-        onlyDigits = number.Step();
-    }
-    EndCopies(run, at, laidOutEnd, done, onlyDigits);
-    return done;
+    BlockCopies copies(block_, texts.number);
+    return PutRun(copies, block_.wordStore.has_value(), count);
+}
+
+int64_t ListWriter::PutFieldBlocks(ValueTexts& texts, int64_t count)
+{
+    const int64_t copiesInShape = std::min(count, CopiesWithCountsInShape(counts_, layout_.EntriesPerValue()));
+    if (copiesInShape == 0)
+        return 0;
+    FieldCopies copies(block_, texts, counts_, layout_.EntriesPerValue());
+    return PutRun(copies, copies.TakesWords(), copiesInShape);
 }
 
 void ListWriter::WriteLast(const ValueTexts& texts)

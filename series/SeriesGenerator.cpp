@@ -7,11 +7,11 @@
 #include <optional>
 
 #include "series/Clock.h"
+#include "series/LengthBands.h"
 #include "series/ListLayout.h"
 #include "series/ListWriter.h"
 #include "series/NumberText.h"
 #include "series/SaturatingMath.h"
-#include "series/SeriesTerms.h"
 
 namespace series {
 
@@ -108,8 +108,9 @@ private:
 
 std::size_t LongestNumber(const SERIES_SETTING& s, const SeriesFormat& format)
 {
-    return LongestText(NumberStyleOf(s, format.binary, format.lowercase), s.Start_No, s.Increment,
-                       std::max(s.Count, 0));
+    return LengthBands::OfValues(NumberStyleOf(s, format.binary, format.lowercase), s.Start_No, s.Increment,
+                                 std::max(s.Count, 0))
+        .Longest();
 }
 
 // The setting is taken by value on purpose: the progress callback may run handlers that

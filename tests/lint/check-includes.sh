@@ -6,7 +6,7 @@
 # tests, which reach them on purpose. Prints each breach and fails when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-internal='^series/(ListWriter|LineAssembly|ValueBlockLayout|OutputBuffer|ListLayout|DigitStores|NumberCursor|CountCursor|SeriesTerms|SaturatingMath|Invariant)\.h$'
+internal='^series/(ListWriter|BlockCopies|FieldCopies|CopyRun|LineAssembly|ValueBlockLayout|OutputBuffer|ListLayout|LengthBands|DigitStores|NumberCursor|CountCursor|SeriesTerms|SaturatingMath|Invariant)\.h$'
 # What each layer may include of the project; tests/ and bench/ may include anything.
 declare -A may_include=([series]='^series/' [storage]='^(series|storage)/' [app]='^(series|storage|app)/'
   [cli]='^(series|storage|cli)/')

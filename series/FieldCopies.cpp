@@ -1,5 +1,5 @@
-// The copies of a block whose line template has value or count fields: the places of
-// their digits, and the copies that write them.
+#include "series/FieldCopies.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstddef>
@@ -7,87 +7,9 @@
 #include <limits>
 
 #include "series/Invariant.h"
-#include "series/ListWriter.h"
 #include "series/SaturatingMath.h"
 
 namespace series {
-
-int64_t ListWriter::PutFieldBlocks(ValueTexts& texts, int64_t count)
-{
-    const int64_t copies = std::min(count, CopiesWithCountsInShape(counts_, layout_.EntriesPerValue()));
-    if (copies == 0)
-        return 0;
-    const CopyRun run = BeginCopies(copies);
-    sources_.clear();
-    const auto addSource = [this](const NumberPieces& text) {
-        sources_.push_back({text.buffer + NumberPieces::kMaxDigits, text.digitCount});
-    };
-    addSource(texts.number.Text());
-    for (const NumberCursor& field : texts.fields)
-        addSource(field.Text());
-    for (const CountCursor& count : counts_)
-        addSource(count.Text());
-    char* at = run.start;
-    char* laidOutEnd = run.laidOutEnd;
-    bool onlyDigits = true;
-    int64_t done = 0;
-    if (CanPutWords(texts))
-        PutWordCopies(texts, at, done, run.inPlace, onlyDigits);
-    else
-        PutFieldCopies<true>(texts, at, laidOutEnd, done, run.inPlace, onlyDigits);
-    PutFieldCopies<false>(texts, at, laidOutEnd, done, run.room, onlyDigits);
-    EndCopies(run, at, laidOutEnd, done, onlyDigits);
-    return done;
-}
-
-template <bool kInPlace>
-void ListWriter::PutFieldCopies(ValueTexts& texts, char*& at, char*& laidOutEnd, int64_t& done, int64_t until,
-                                bool& onlyDigits)
-{
-    // Held in locals: the stores of characters could otherwise change any member.
-    const std::size_t size = block_.text.size();
-    const char* const block = block_.text.data();
-    const DigitSource* const sources = sources_.data();
-    const DigitPlace* const firstValue = block_.valuePlaces.data();
-    const DigitPlace* const endValue = firstValue + block_.valuePlaces.size();
-    const int64_t entries = counts_.empty() ? 0 : layout_.EntriesPerValue();
-    const std::size_t perEntry = counts_.empty() ? 0 : block_.countPlaces.size() / static_cast<std::size_t>(entries);
-    const DigitPlace* const firstCount = block_.countPlaces.data();
-    CountCursor* const countsBegin = counts_.data();
-    CountCursor* const countsEnd = countsBegin + counts_.size();
-    NumberCursor& number = texts.number;
-    NumberCursor* const fieldsBegin = texts.fields.data();
-    NumberCursor* const fieldsEnd = fieldsBegin + texts.fields.size();
-    char* to = at;
-    char* laidOut = laidOutEnd;
-    int64_t copies = done;
-    bool kept = onlyDigits;
-    while (copies < until && kept) {
-        if (!kInPlace) {
-            std::memcpy(to, block, size);
-            if (to == laidOut)
-                laidOut += size;
-        }
-        for (const DigitPlace* place = firstValue; place != endValue; ++place)
-            PutDigits<kInPlace>(to, *place, sources[place->source]);
-        const DigitPlace* place = firstCount;
-        for (int64_t entry = 0; entry < entries; ++entry) {
-            for (const DigitPlace* const end = place + perEntry; place != end; ++place)
-                PutDigits<kInPlace>(to, *place, sources[place->source]);
-            for (CountCursor* count = countsBegin; count != countsEnd; ++count)
-                kept = count->Step() && kept;
-        }
-        to += size;
-        ++copies;
-        kept = number.Step() && kept;
-        for (NumberCursor* field = fieldsBegin; field != fieldsEnd; ++field)
-            kept = field->Step() && kept;
-    }
-    at = to;
-    laidOutEnd = laidOut;
-    done = copies;
-    onlyDigits = kept;
-}
 
 namespace {
 
@@ -210,21 +132,95 @@ char* PutRaisedWords(char* to, const std::vector<PlaceWord>& places, const Count
 
 }  // namespace
 
-bool ListWriter::CanPutWords(const ValueTexts& texts) const
+FieldCopies::FieldCopies(const ValueBlock& block, ValueTexts& texts, std::vector<CountCursor>& counts,
+                         int64_t entriesPerValue)
+    : block_(block), texts_(texts), counts_(counts), entriesPerValue_(entriesPerValue)
+{
+    sources_.reserve(1 + texts.fields.size() + counts.size());
+    const auto addSource = [this](const NumberPieces& text) {
+        sources_.push_back({text.buffer + NumberPieces::kMaxDigits, text.digitCount});
+    };
+    addSource(texts.number.Text());
+    for (const NumberCursor& field : texts.fields)
+        addSource(field.Text());
+    for (const CountCursor& count : counts)
+        addSource(count.Text());
+}
+
+template <bool kInPlace>
+void FieldCopies::PutPlaces(CopyRun& run, int64_t until)
+{
+    // Held in locals: the stores of characters could otherwise change any member.
+    const std::size_t size = block_.text.size();
+    const char* const block = block_.text.data();
+    const DigitSource* const sources = sources_.data();
+    const DigitPlace* const firstValue = block_.valuePlaces.data();
+    const DigitPlace* const endValue = firstValue + block_.valuePlaces.size();
+    const int64_t entries = counts_.empty() ? 0 : entriesPerValue_;
+    const std::size_t perEntry = counts_.empty() ? 0 : block_.countPlaces.size() / static_cast<std::size_t>(entries);
+    const DigitPlace* const firstCount = block_.countPlaces.data();
+    CountCursor* const countsBegin = counts_.data();
+    CountCursor* const countsEnd = countsBegin + counts_.size();
+    NumberCursor& number = texts_.number;
+    NumberCursor* const fieldsBegin = texts_.fields.data();
+    NumberCursor* const fieldsEnd = fieldsBegin + texts_.fields.size();
+    char* to = run.at;
+    char* laidOut = run.laidOutEnd;
+    int64_t copies = run.done;
+    bool kept = run.onlyDigits;
+    while (copies < until && kept) {
+        if (!kInPlace) {
+            std::memcpy(to, block, size);
+            if (to == laidOut)
+                laidOut += size;
+        }
+        for (const DigitPlace* place = firstValue; place != endValue; ++place)
+            PutDigits<kInPlace>(to, *place, sources[place->source]);
+        const DigitPlace* place = firstCount;
+        for (int64_t entry = 0; entry < entries; ++entry) {
+            for (const DigitPlace* const end = place + perEntry; place != end; ++place)
+                PutDigits<kInPlace>(to, *place, sources[place->source]);
+            for (CountCursor* count = countsBegin; count != countsEnd; ++count)
+                kept = count->Step() && kept;
+        }
+        to += size;
+        ++copies;
+        kept = number.Step() && kept;
+        for (NumberCursor* field = fieldsBegin; field != fieldsEnd; ++field)
+            kept = field->Step() && kept;
+    }
+    run.at = to;
+    run.laidOutEnd = laidOut;
+    run.done = copies;
+    run.onlyDigits = kept;
+}
+
+void FieldCopies::PutInPlace(CopyRun& run, int64_t until)
+{
+    PutPlaces<true>(run, until);
+}
+
+void FieldCopies::LayDown(CopyRun& run, int64_t until)
+{
+    PutPlaces<false>(run, until);
+}
+
+bool FieldCopies::TakesWords() const
 {
     if (!block_.everyPlaceAWord)
         return false;
     // Counts step by one a copy; the number and the value fields must count up too.
     return std::all_of(block_.valuePlaces.begin(), block_.valuePlaces.end(), [&](const DigitPlace& place) {
-        return (place.source == 0 ? texts.number : texts.fields[place.source - 1]).CountsUp();
+        return (place.source == 0 ? texts_.number : texts_.fields[place.source - 1]).CountsUp();
     });
 }
 
-void ListWriter::PutWordCopies(ValueTexts& texts, char*& at, int64_t& done, int64_t until, bool& onlyDigits)
+void FieldCopies::PutWords(CopyRun& run, int64_t until)
 {
+    const int64_t done = run.done;
     // The sources: the number, the value fields, the counts.
-    std::vector<NumberCursor*> numbers{&texts.number};
-    for (NumberCursor& field : texts.fields)
+    std::vector<NumberCursor*> numbers{&texts_.number};
+    for (NumberCursor& field : texts_.fields)
         numbers.push_back(&field);
     const auto textOf = [&](std::size_t source) -> const NumberPieces& {
         return source < numbers.size() ? numbers[source]->Text() : counts_[source - numbers.size()].Text();
@@ -267,7 +263,7 @@ void ListWriter::PutWordCopies(ValueTexts& texts, char*& at, int64_t& done, int6
     }
 
     const std::size_t size = block_.text.size();
-    char* to = at;
+    char* to = run.at;
     const auto first = static_cast<uint64_t>(done);
     uint64_t copies = first;
     CountingDigits* const firstDigits = digits.data();
@@ -291,9 +287,9 @@ void ListWriter::PutWordCopies(ValueTexts& texts, char*& at, int64_t& done, int6
         number->Skip(steps);
     for (CountCursor& count : counts_)
         count.Set(count.Count() + steps);
-    at = to;
-    done = static_cast<int64_t>(copies);
-    onlyDigits = copies < inShape;
+    run.at = to;
+    run.done = static_cast<int64_t>(copies);
+    run.onlyDigits = copies < inShape;
 }
 
 }  // namespace series
