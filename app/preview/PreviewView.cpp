@@ -79,7 +79,7 @@ void PreviewView::measureEndLines()
         LineSpan span;
         for (int64_t line = first; line < last; ++line) {
             span = line == first ? index_.LineSpan(line) : index_.LineSpanFrom(line, span.next);
-            widenContent(LineLayout(index_.ClippedBytes(span, kMaxMeasuredBytes), font(), viewport()).width());
+            widenContent(LineLayout(index_.ClippedBytes(span, kMaxMeasuredBytes), font(), viewport()).Width());
         }
     };
     const int64_t lines = index_.LineCount();
@@ -119,12 +119,12 @@ std::string_view PreviewView::visibleBytes(const LineSpan& span) const
 
 qreal PreviewView::xOfColumn(int64_t line, int64_t column) const
 {
-    return LineLayout(visibleBytes(index_.LineSpan(line)), font(), viewport()).xOf(column);
+    return LineLayout(visibleBytes(index_.LineSpan(line)), font(), viewport()).XOf(column);
 }
 
 int64_t PreviewView::columnAtX(int64_t line, qreal x) const
 {
-    return LineLayout(visibleBytes(index_.LineSpan(line)), font(), viewport()).columnAt(x);
+    return LineLayout(visibleBytes(index_.LineSpan(line)), font(), viewport()).ColumnAt(x);
 }
 
 PreviewView::Position PreviewView::positionAt(const QPoint& point) const
@@ -421,18 +421,18 @@ void PreviewView::paintEvent(QPaintEvent*)
         const int64_t line = topLine_ + row;
         span = row == 0 ? index_.LineSpan(line) : index_.LineSpanFrom(line, span.next);
         const LineLayout layout(visibleBytes(span), font(), viewport());
-        if (layout.width() > contentWidth_)  // wider than any line seen so far: the bar grows after this paint
-            QMetaObject::invokeMethod(this, [this, width = layout.width()] { widenContent(width); }, Qt::QueuedConnection);
+        if (layout.Width() > contentWidth_)  // wider than any line seen so far: the bar grows after this paint
+            QMetaObject::invokeMethod(this, [this, width = layout.Width()] { widenContent(width); }, Qt::QueuedConnection);
         const QPointF origin(kMarginLeft - leftX_, kMarginTop + row * lineHeight_);
         if (from == to || line < from.line || line > to.line) {
-            layout.draw(painter, origin, 0, 0, palette());
+            layout.Draw(painter, origin, 0, 0, palette());
             continue;
         }
         const int64_t length = static_cast<int64_t>(span.end - span.start);
-        layout.draw(painter, origin, line == from.line ? from.column : 0, line == to.line ? to.column : length,
+        layout.Draw(painter, origin, line == from.line ? from.column : 0, line == to.line ? to.column : length,
                     palette());
         if (line < to.line)  // the line break is selected too
-            painter.fillRect(QRectF(origin.x() + layout.xOf(length), origin.y(), breakWidth, lineHeight_),
+            painter.fillRect(QRectF(origin.x() + layout.XOf(length), origin.y(), breakWidth, lineHeight_),
                              palette().brush(QPalette::Highlight));
     }
     if (const QRect caret = caretRect(); !caret.isEmpty())
