@@ -12,7 +12,7 @@
 #include "series/Utf8.h"
 
 LineLayout::LineLayout(std::string_view bytes, const QFont& font, QPaintDevice* device)
-    : bytes_(bytes), layout_(shownText(bytes), font, device)
+    : bytes_(bytes), layout_(ShownText(bytes), font, device)
 {
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -22,17 +22,17 @@ LineLayout::LineLayout(std::string_view bytes, const QFont& font, QPaintDevice* 
     layout_.endLayout();
 }
 
-qreal LineLayout::xOf(int64_t column) const
+qreal LineLayout::XOf(int64_t column) const
 {
-    return layout_.lineAt(0).cursorToX(textIndex(column));
+    return layout_.lineAt(0).cursorToX(TextIndex(column));
 }
 
-qreal LineLayout::width() const
+qreal LineLayout::Width() const
 {
     return layout_.lineAt(0).naturalTextWidth();
 }
 
-int64_t LineLayout::columnAt(qreal x) const
+int64_t LineLayout::ColumnAt(qreal x) const
 {
     const int index = layout_.lineAt(0).xToCursor(x, QTextLine::CursorBetweenCharacters);
     // The first whole character whose text index reaches the one under x.
@@ -40,7 +40,7 @@ int64_t LineLayout::columnAt(qreal x) const
     std::size_t high = bytes_.size();
     while (low < high) {
         const std::size_t middle = low + (high - low) / 2;
-        if (textIndex(static_cast<int64_t>(middle)) < index)
+        if (TextIndex(static_cast<int64_t>(middle)) < index)
             low = middle + 1;
         else
             high = middle;
@@ -50,13 +50,13 @@ int64_t LineLayout::columnAt(qreal x) const
     return static_cast<int64_t>(low);
 }
 
-void LineLayout::draw(QPainter& painter, const QPointF& origin, int64_t from, int64_t to, const QPalette& palette) const
+void LineLayout::Draw(QPainter& painter, const QPointF& origin, int64_t from, int64_t to, const QPalette& palette) const
 {
     QList<QTextLayout::FormatRange> selections;
     if (from < to) {
         QTextLayout::FormatRange range;
-        range.start = textIndex(from);
-        range.length = textIndex(to) - range.start;
+        range.start = TextIndex(from);
+        range.length = TextIndex(to) - range.start;
         range.format.setBackground(palette.brush(QPalette::Highlight));
         range.format.setForeground(palette.brush(QPalette::HighlightedText));
         selections.append(range);
@@ -64,7 +64,7 @@ void LineLayout::draw(QPainter& painter, const QPointF& origin, int64_t from, in
     layout_.draw(&painter, origin, selections);
 }
 
-QString LineLayout::shownText(std::string_view bytes)
+QString LineLayout::ShownText(std::string_view bytes)
 {
     QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
     for (QChar& c : text) {
@@ -76,7 +76,7 @@ QString LineLayout::shownText(std::string_view bytes)
     return text;
 }
 
-int LineLayout::textIndex(int64_t column) const
+int LineLayout::TextIndex(int64_t column) const
 {
     const auto bytes = std::min<std::size_t>(static_cast<std::size_t>(column), bytes_.size());
     return static_cast<int>(QString::fromUtf8(bytes_.data(), static_cast<qsizetype>(bytes)).size());

@@ -18,17 +18,17 @@ class LineLayout {
 public:
     LineLayout(std::string_view bytes, const QFont& font, QPaintDevice* device);
 
-    qreal xOf(int64_t column) const;
-    qreal width() const;
+    qreal XOf(int64_t column) const;
+    qreal Width() const;
     // The column of the character boundary nearest `x`.
-    int64_t columnAt(qreal x) const;
+    int64_t ColumnAt(qreal x) const;
     // Draws the line with [from, to) highlighted (nothing when from == to).
-    void draw(QPainter& painter, const QPointF& origin, int64_t from, int64_t to, const QPalette& palette) const;
+    void Draw(QPainter& painter, const QPointF& origin, int64_t from, int64_t to, const QPalette& palette) const;
 
 private:
     // The pictures take one unit each, so that text indexes stay those of the line's own text.
-    static QString shownText(std::string_view bytes);
-    int textIndex(int64_t column) const;
+    static QString ShownText(std::string_view bytes);
+    int TextIndex(int64_t column) const;
 
     std::string_view bytes_;
     QTextLayout layout_;

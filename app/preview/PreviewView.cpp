@@ -6,13 +6,12 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollBar>
-#include <QStyleHints>
 #include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <cstddef>
+#include <optional>
 #include <utility>
 
 #include "app/preview/LineLayout.h"
@@ -26,11 +25,7 @@ constexpr int kMarginTop = 1;
 // and no character takes more than four bytes, so what is clipped lies past the edge.
 constexpr int kVisibleBytesPerPixel = 4;
 constexpr std::size_t kMinVisibleBytes = 256;
-// Lines measured at each end of a new text for the horizontal scroll range, and the
-// bytes of a line measured at most: a list's lines are short, and a line longer than
-// this widens the range as far as the user scrolls it.
-constexpr int64_t kMeasuredEndLines = 64;
-constexpr std::size_t kMaxMeasuredBytes = 4096;
+
 QString withShortcut(const char* text, QKeySequence::StandardKey key)
 {
     // The entries of the standard edit menu, translated with Qt's own texts.
@@ -51,7 +46,7 @@ PreviewView::PreviewView(QWidget* parent)
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         colours.setColor(group, QPalette::Base, colours.color(group, QPalette::Button));
     setPalette(colours);
-    updateMetrics();
+    fitScroll();
 }
 
 void PreviewView::clear() { setContents(QByteArray()); }
@@ -62,30 +57,13 @@ void PreviewView::setContents(QByteArray text)
     buffer_ = std::move(text);
     index_ = LineIndex(std::string_view(buffer_.constData(), static_cast<std::size_t>(buffer_.size())));
     anchor_ = cursor_ = Position{};
-    preferredX_.reset();
+    motion_.Forget();
     selecting_ = false;
-    topLine_ = 0;
-    leftX_ = 0;
-    contentWidth_ = 0;
-    measureEndLines();
-    updateScrollBar();
-    restartCaret();
+    scroll_.Reset(index_.LineCount());
+    scroll_.WidenToEnds(index_, [this](std::string_view line) { return LineLayout(line, font(), viewport()).Width(); });
+    fitScroll();
+    caret_.Restart();
     refresh();
-}
-
-void PreviewView::measureEndLines()
-{
-    const auto measure = [this](int64_t first, int64_t last) {
-        LineSpan span;
-        for (int64_t line = first; line < last; ++line) {
-            span = line == first ? index_.LineSpan(line) : index_.LineSpanFrom(line, span.next);
-            widenContent(LineLayout(index_.ClippedBytes(span, kMaxMeasuredBytes), font(), viewport()).width());
-        }
-    };
-    const int64_t lines = index_.LineCount();
-    const int64_t head = std::min(lines, kMeasuredEndLines);
-    measure(0, head);
-    measure(std::max(head, lines - kMeasuredEndLines), lines);
 }
 
 const QByteArray& PreviewView::contents() const { return buffer_; }
@@ -98,8 +76,8 @@ void PreviewView::selectFirstLine()
 {
     anchor_ = Position{};
     cursor_ = Position{0, index_.LineLength(0)};
-    preferredX_.reset();
-    setTopLine(0);
+    motion_.Forget();
+    scroll_.SetTopLine(0);
     refresh();
 }
 
@@ -109,22 +87,25 @@ std::string_view PreviewView::selectedBytes() const
     return index_.Between(from, to);
 }
 
-int64_t PreviewView::firstVisibleLine() const { return topLine_; }
+int64_t PreviewView::firstVisibleLine() const
+{
+    return scroll_.TopLine();
+}
 
 std::string_view PreviewView::visibleBytes(const LineSpan& span) const
 {
-    const auto reach = static_cast<std::size_t>(leftX_) + static_cast<std::size_t>(viewport()->width());
+    const auto reach = static_cast<std::size_t>(scroll_.LeftX()) + static_cast<std::size_t>(viewport()->width());
     return index_.ClippedBytes(span, std::max(kMinVisibleBytes, reach * kVisibleBytesPerPixel));
 }
 
 qreal PreviewView::xOfColumn(int64_t line, int64_t column) const
 {
-    return LineLayout(visibleBytes(index_.LineSpan(line)), font(), viewport()).xOf(column);
+    return LineLayout(visibleBytes(index_.LineSpan(line)), font(), viewport()).XOf(column);
 }
 
 int64_t PreviewView::columnAtX(int64_t line, qreal x) const
 {
-    return LineLayout(visibleBytes(index_.LineSpan(line)), font(), viewport()).columnAt(x);
+    return LineLayout(visibleBytes(index_.LineSpan(line)), font(), viewport()).ColumnAt(x);
 }
 
 PreviewView::Position PreviewView::positionAt(const QPoint& point) const
@@ -132,15 +113,10 @@ PreviewView::Position PreviewView::positionAt(const QPoint& point) const
     if (index_.LineCount() == 0)
         return {};
     const int y = point.y() - kMarginTop;
-    const int row = y >= 0 ? y / lineHeight_ : (y + 1) / lineHeight_ - 1;
-    const int64_t line = std::clamp<int64_t>(topLine_ + row, 0, index_.LineCount() - 1);
-    return {line, columnAtX(line, point.x() - kMarginLeft + leftX_)};
-}
-
-int64_t PreviewView::rowsInView() const
-{
-    const int64_t rows = (viewport()->height() - kMarginTop + lineHeight_ - 1) / lineHeight_;
-    return std::clamp<int64_t>(index_.LineCount() - topLine_, 0, std::max<int64_t>(rows, 1));
+    const int lineHeight = scroll_.LineHeight();
+    const int row = y >= 0 ? y / lineHeight : (y + 1) / lineHeight - 1;
+    const int64_t line = std::clamp<int64_t>(scroll_.TopLine() + row, 0, index_.LineCount() - 1);
+    return {line, columnAtX(line, point.x() - kMarginLeft + scroll_.LeftX())};
 }
 
 bool PreviewView::hasSelection() const { return anchor_ != cursor_; }
@@ -150,96 +126,40 @@ void PreviewView::setCursorPosition(Position position, bool extend)
     cursor_ = position;
     if (!extend)
         anchor_ = position;
-    ensureLineVisible(position.line);
-    ensureCursorColumnVisible();
-    restartCaret();
+    scroll_.EnsureLineVisible(position.line);
+    if (index_.LineCount() > 0)
+        scroll_.EnsureXVisible(xOfColumn(cursor_.line, cursor_.column));
+    caret_.Restart();
     refresh();
 }
 
 void PreviewView::select(Position anchor, Position cursor)
 {
-    preferredX_.reset();
+    motion_.Forget();
     anchor_ = anchor;
     setCursorPosition(cursor, true);
 }
 
-void PreviewView::ensureCursorColumnVisible()
+void PreviewView::moveCursor(CaretMotion::Move move, bool extend)
 {
     if (index_.LineCount() == 0)
         return;
-    const qreal x = xOfColumn(cursor_.line, cursor_.column);
-    widenContent(x);
-    const int room = std::max(1, viewport()->width() - 2 * kMarginLeft);
-    int left = leftX_;
-    if (x < left)
-        left = static_cast<int>(x);
-    else if (x > left + room)
-        left = static_cast<int>(std::ceil(x)) - room;
-    if (left != leftX_)
-        horizontalScrollBar()->setValue(left);
-}
-
-void PreviewView::moveCursor(Motion motion, bool extend)
-{
-    if (index_.LineCount() == 0)
-        return;
-    const int64_t last = index_.LineCount() - 1;
-    Position p = cursor_;
-    const auto vertical = [&](int64_t delta) {
-        if (!preferredX_)
-            preferredX_ = xOfColumn(p.line, p.column);
-        p.line = std::clamp<int64_t>(p.line + delta, 0, last);
-        p.column = columnAtX(p.line, *preferredX_);
-    };
-    const bool keepsX = motion == Motion::PreviousLine || motion == Motion::NextLine ||
-                        motion == Motion::PreviousPage || motion == Motion::NextPage;
-    if (!keepsX)
-        preferredX_.reset();
-    switch (motion) {
-    case Motion::PreviousChar:
-        p = index_.CharacterBefore(p);
-        break;
-    case Motion::NextChar:
-        p = index_.CharacterAfter(p);
-        break;
-    case Motion::PreviousLine:
-        vertical(-1);
-        break;
-    case Motion::NextLine:
-        vertical(1);
-        break;
-    case Motion::PreviousPage:
-        setTopLine(topLine_ - rowsPerPage());
-        vertical(-rowsPerPage());
-        break;
-    case Motion::NextPage:
-        setTopLine(topLine_ + rowsPerPage());
-        vertical(rowsPerPage());
-        break;
-    case Motion::StartOfLine:
-        p.column = 0;
-        break;
-    case Motion::EndOfLine:
-        p.column = index_.LineLength(p.line);
-        break;
-    case Motion::StartOfDocument:
-        p = {};
-        break;
-    case Motion::EndOfDocument:
-        p = index_.End();
-        break;
-    }
-    setCursorPosition(p, extend);
+    // A page up or down scrolls the view by as much as the caret moves.
+    if (move == CaretMotion::Move::PreviousPage)
+        scroll_.SetTopLine(scroll_.TopLine() - scroll_.RowsPerPage());
+    else if (move == CaretMotion::Move::NextPage)
+        scroll_.SetTopLine(scroll_.TopLine() + scroll_.RowsPerPage());
+    setCursorPosition(motion_.Moved(cursor_, move, scroll_.RowsPerPage()), extend);
 }
 
 void PreviewView::selectAll()
 {
     if (index_.LineCount() == 0)
         return;
-    preferredX_.reset();
+    motion_.Forget();
     anchor_ = Position{};
     cursor_ = index_.End();
-    restartCaret();
+    caret_.Restart();
     refresh();
     offerSelection();
 }
@@ -256,129 +176,51 @@ void PreviewView::offerSelection()
         clipboard_.Offer(selectedBytes());
 }
 
-int PreviewView::rowsPerPage() const { return std::max(1, (viewport()->height() - kMarginTop) / lineHeight_); }
-
-int64_t PreviewView::maxTopLine() const { return std::max<int64_t>(0, index_.LineCount() - rowsPerPage()); }
-
-void PreviewView::setTopLine(int64_t line)
+void PreviewView::fitScroll()
 {
-    topLine_ = std::clamp<int64_t>(line, 0, maxTopLine());
-    syncingScrollBar_ = true;
-    verticalScrollBar()->setValue(static_cast<int>(topLine_ / scrollUnit_));
-    syncingScrollBar_ = false;
+    scroll_.Fit(viewport()->size() - QSize(2 * kMarginLeft, kMarginTop), fontMetrics().lineSpacing(),
+                fontMetrics().averageCharWidth());
     refresh();
-}
-
-void PreviewView::ensureLineVisible(int64_t line)
-{
-    if (line < topLine_)
-        setTopLine(line);
-    else if (line >= topLine_ + rowsPerPage())
-        setTopLine(line - rowsPerPage() + 1);
-}
-
-void PreviewView::updateMetrics()
-{
-    lineHeight_ = std::max(1, fontMetrics().lineSpacing());
-    updateScrollBar();
-}
-
-void PreviewView::updateScrollBar()
-{
-    const int64_t maxTop = maxTopLine();
-    scrollUnit_ = maxTop / std::numeric_limits<int>::max() + 1;
-    QScrollBar* bar = verticalScrollBar();
-    syncingScrollBar_ = true;
-    bar->setRange(0, static_cast<int>(maxTop / scrollUnit_));
-    bar->setSingleStep(1);
-    bar->setPageStep(static_cast<int>(std::max<int64_t>(1, rowsPerPage() / scrollUnit_)));
-    syncingScrollBar_ = false;
-    setTopLine(topLine_);
-    updateHorizontalScrollBar();
-}
-
-void PreviewView::updateHorizontalScrollBar()
-{
-    QScrollBar* bar = horizontalScrollBar();
-    const int room = viewport()->width() - 2 * kMarginLeft;
-    bar->setRange(0, std::max(0, contentWidth_ - room));
-    bar->setPageStep(std::max(1, room));
-    bar->setSingleStep(std::max(1, fontMetrics().averageCharWidth()));
-    leftX_ = bar->value();
-}
-
-void PreviewView::widenContent(qreal width)
-{
-    const int needed = static_cast<int>(std::min<qreal>(std::ceil(width), std::numeric_limits<int>::max() / 2.0));
-    if (needed <= contentWidth_)
-        return;
-    contentWidth_ = needed;
-    updateHorizontalScrollBar();
 }
 
 void PreviewView::scrollContentsBy(int, int)
 {
-    if (!syncingScrollBar_)
-        topLine_ = std::min(static_cast<int64_t>(verticalScrollBar()->value()) * scrollUnit_, maxTopLine());
-    leftX_ = horizontalScrollBar()->value();
+    scroll_.FollowBars();
     refresh();
 }
 
 QPoint PreviewView::pointOf(Position position) const
 {
     const qreal x = index_.LineCount() == 0 ? 0 : xOfColumn(position.line, position.column);
-    return {kMarginLeft - leftX_ + static_cast<int>(std::lround(x)),
-            kMarginTop + static_cast<int>(position.line - topLine_) * lineHeight_};
+    return {kMarginLeft - scroll_.LeftX() + static_cast<int>(std::lround(x)),
+            kMarginTop + static_cast<int>(position.line - scroll_.TopLine()) * scroll_.LineHeight()};
 }
 
 QPoint PreviewView::keyboardMenuPoint() const
 {
-    const bool inView = cursor_.line >= topLine_ && cursor_.line < topLine_ + rowsInView();
-    const QPoint below = pointOf(inView ? cursor_ : Position{topLine_, 0}) + QPoint(0, lineHeight_);
+    const Position at = scroll_.InView(cursor_.line) ? cursor_ : Position{scroll_.TopLine(), 0};
+    const QPoint below = pointOf(at) + QPoint(0, scroll_.LineHeight());
     return {std::clamp(below.x(), 0, viewport()->width() - 1), std::clamp(below.y(), 0, viewport()->height() - 1)};
 }
 
 QRect PreviewView::caretRect() const
 {
-    const bool inView = cursor_.line >= topLine_ && cursor_.line < topLine_ + rowsInView();
-    if (!hasFocus() || hasSelection() || !caretOn_ || !inView)
+    if (!hasFocus() || hasSelection() || !caret_.On() || !scroll_.InView(cursor_.line))
         return {};
     const int width = std::max(1, style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
-    return QRect(pointOf(cursor_), QSize(width, lineHeight_));
-}
-
-void PreviewView::restartCaret()
-{
-    caretOn_ = true;
-    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
-    if (hasFocus() && flash > 0)
-        caretBlink_.start(flash / 2, this);
-    else
-        caretBlink_.stop();
-}
-
-void PreviewView::timerEvent(QTimerEvent* event)
-{
-    if (event->timerId() != caretBlink_.timerId()) {
-        QAbstractScrollArea::timerEvent(event);
-        return;
-    }
-    caretOn_ = !caretOn_;
-    viewport()->update();
+    return QRect(pointOf(cursor_), QSize(width, scroll_.LineHeight()));
 }
 
 void PreviewView::focusInEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusInEvent(event);
-    restartCaret();
-    viewport()->update();
+    caret_.Restart();
 }
 
 void PreviewView::focusOutEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusOutEvent(event);
-    restartCaret();
-    viewport()->update();
+    caret_.Restart();
 }
 
 bool PreviewView::event(QEvent* event)
@@ -415,24 +257,26 @@ void PreviewView::paintEvent(QPaintEvent*)
     painter.setPen(palette().color(QPalette::Text));
     const auto [from, to] = std::minmax(anchor_, cursor_);
     const qreal breakWidth = fontMetrics().horizontalAdvance(u' ');
-    const int rows = viewport()->height() / lineHeight_ + 2;  // and the partly visible ones
+    const int lineHeight = scroll_.LineHeight();
+    const int rows = viewport()->height() / lineHeight + 2;  // and the partly visible ones
     LineSpan span;
-    for (int row = 0; row < rows && topLine_ + row < index_.LineCount(); ++row) {
-        const int64_t line = topLine_ + row;
+    for (int row = 0; row < rows && scroll_.TopLine() + row < index_.LineCount(); ++row) {
+        const int64_t line = scroll_.TopLine() + row;
         span = row == 0 ? index_.LineSpan(line) : index_.LineSpanFrom(line, span.next);
         const LineLayout layout(visibleBytes(span), font(), viewport());
-        if (layout.width() > contentWidth_)  // wider than any line seen so far: the bar grows after this paint
-            QMetaObject::invokeMethod(this, [this, width = layout.width()] { widenContent(width); }, Qt::QueuedConnection);
-        const QPointF origin(kMarginLeft - leftX_, kMarginTop + row * lineHeight_);
+        if (layout.Width() > scroll_.ContentWidth())  // wider than any line seen so far: the bar grows after this paint
+            QMetaObject::invokeMethod(
+                this, [this, width = layout.Width()] { scroll_.Widen(width); }, Qt::QueuedConnection);
+        const QPointF origin(kMarginLeft - scroll_.LeftX(), kMarginTop + row * lineHeight);
         if (from == to || line < from.line || line > to.line) {
-            layout.draw(painter, origin, 0, 0, palette());
+            layout.Draw(painter, origin, 0, 0, palette());
             continue;
         }
         const int64_t length = static_cast<int64_t>(span.end - span.start);
-        layout.draw(painter, origin, line == from.line ? from.column : 0, line == to.line ? to.column : length,
+        layout.Draw(painter, origin, line == from.line ? from.column : 0, line == to.line ? to.column : length,
                     palette());
         if (line < to.line)  // the line break is selected too
-            painter.fillRect(QRectF(origin.x() + layout.xOf(length), origin.y(), breakWidth, lineHeight_),
+            painter.fillRect(QRectF(origin.x() + layout.XOf(length), origin.y(), breakWidth, lineHeight),
                              palette().brush(QPalette::Highlight));
     }
     if (const QRect caret = caretRect(); !caret.isEmpty())
@@ -442,35 +286,18 @@ void PreviewView::paintEvent(QPaintEvent*)
 void PreviewView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    updateScrollBar();
+    fitScroll();
 }
 
 void PreviewView::changeEvent(QEvent* event)
 {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        updateMetrics();
+        fitScroll();
 }
 
 void PreviewView::keyPressEvent(QKeyEvent* event)
 {
-    struct KeyMotion {
-        QKeySequence::StandardKey move;
-        QKeySequence::StandardKey select;
-        Motion motion;
-    };
-    static constexpr KeyMotion kKeyMotions[] = {
-        {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar, Motion::PreviousChar},
-        {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar, Motion::NextChar},
-        {QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine, Motion::PreviousLine},
-        {QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine, Motion::NextLine},
-        {QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage, Motion::PreviousPage},
-        {QKeySequence::MoveToNextPage, QKeySequence::SelectNextPage, Motion::NextPage},
-        {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine, Motion::StartOfLine},
-        {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine, Motion::EndOfLine},
-        {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument, Motion::StartOfDocument},
-        {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument, Motion::EndOfDocument},
-    };
     // Shift+F10 and the menu key open the context menu, as in every program of the desktop.
     if ((event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) || event->key() == Qt::Key_Menu) {
         const QPoint at = keyboardMenuPoint();
@@ -486,14 +313,11 @@ void PreviewView::keyPressEvent(QKeyEvent* event)
         selectAll();
         return;
     }
-    for (const KeyMotion& key : kKeyMotions) {
-        if (event->matches(key.move) || event->matches(key.select)) {
-            const bool selects = event->matches(key.select);
-            moveCursor(key.motion, selects);
-            if (selects)
-                offerSelection();
-            return;
-        }
+    if (const std::optional<CaretMotion::KeyMove> key = CaretMotion::OfKey(*event)) {
+        moveCursor(key->move, key->extends);
+        if (key->extends)
+            offerSelection();
+        return;
     }
     QAbstractScrollArea::keyPressEvent(event);
 }
@@ -504,7 +328,7 @@ void PreviewView::mousePressEvent(QMouseEvent* event)
         QAbstractScrollArea::mousePressEvent(event);
         return;
     }
-    preferredX_.reset();
+    motion_.Forget();
     setCursorPosition(positionAt(event->position().toPoint()), event->modifiers() & Qt::ShiftModifier);
     selecting_ = true;
 }

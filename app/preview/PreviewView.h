@@ -1,17 +1,17 @@
 #pragma once
 
 #include <QAbstractScrollArea>
-#include <QBasicTimer>
 #include <QByteArray>
 
-#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/preview/CaretBlink.h"
+#include "app/preview/CaretMotion.h"
 #include "app/preview/LineIndex.h"
 #include "app/preview/PreviewClipboard.h"
+#include "app/preview/PreviewScroll.h"
 #include "app/preview/PreviewViewAccessible.h"
 
 // Read-only view of one UTF-8 text, fit for lists of a gigabyte and more: it keeps
@@ -59,7 +59,6 @@ protected:
     void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -72,10 +71,6 @@ private:
     friend class PreviewViewAccessible;
     using Position = LineIndex::Position;
     using LineSpan = LineIndex::Span;
-    enum class Motion {
-        PreviousChar, NextChar, PreviousLine, NextLine, PreviousPage, NextPage,
-        StartOfLine, EndOfLine, StartOfDocument, EndOfDocument,
-    };
 
     // The part of a line that can be in view: long lines are clipped.
     std::string_view visibleBytes(const LineSpan& span) const;
@@ -87,31 +82,19 @@ private:
     // Where a context menu asked for from the keyboard opens in the viewport: below the
     // caret, or at the top line when the caret is out of view.
     QPoint keyboardMenuPoint() const;
-    // Rows of the viewport with a line in them, the last one perhaps in part.
-    int64_t rowsInView() const;
 
     bool hasSelection() const;
     void setCursorPosition(Position position, bool extend);
     // Selects from `anchor` to `cursor` as the user would, the cursor's line brought into view.
     void select(Position anchor, Position cursor);
-    void moveCursor(Motion motion, bool extend);
+    void moveCursor(CaretMotion::Move move, bool extend);
     void selectAll();
     void copy();
     // Makes a selection the user made the primary selection, where there is one.
     void offerSelection();
 
-    int rowsPerPage() const;
-    int64_t maxTopLine() const;
-    void setTopLine(int64_t line);
-    void ensureLineVisible(int64_t line);
-    void updateMetrics();
-    void updateScrollBar();
-    void updateHorizontalScrollBar();
-    // Widens the known content to `width` pixels of text; the bar follows.
-    void widenContent(qreal width);
-    void measureEndLines();
-    // Scrolls sideways so that the cursor's column is in view.
-    void ensureCursorColumnVisible();
+    // Fits the scrolling to the viewport and the font, and shows what it brings into view.
+    void fitScroll();
 
     // Draws the frame as the style draws an edit's, the sign of the focus included, in
     // place of a plain panel's: the view is the window's one other text field.
@@ -119,8 +102,6 @@ private:
     // Where the caret is drawn in the viewport; empty where none shows (a selection,
     // no focus, the dark half of a blink).
     QRect caretRect() const;
-    // The caret shown afresh after a move, and blinking on while the view has the focus.
-    void restartCaret();
     // Repaints the text and tells assistive technology what changed, once the current
     // event is done.
     void refresh();
@@ -134,17 +115,13 @@ private:
 
     Position anchor_;
     Position cursor_;
-    std::optional<qreal> preferredX_;  // kept across up and down moves over shorter lines
+    // Where the keys take the caret, over the lines as they are laid out in view.
+    CaretMotion motion_{index_, [this](int64_t line, int64_t column) { return xOfColumn(line, column); },
+                        [this](int64_t line, qreal x) { return columnAtX(line, x); }};
     bool selecting_ = false;
-    bool caretOn_ = true;
-    QBasicTimer caretBlink_;
-
-    int64_t topLine_ = 0;
-    int leftX_ = 0;         // pixels of the text scrolled out of view on the left
-    int contentWidth_ = 0;  // the widest line known, in pixels
-    int64_t scrollUnit_ = 1;  // lines per scroll bar step; more than one only past 2^31 lines
-    bool syncingScrollBar_ = false;
-    int lineHeight_ = 1;
+    CaretBlink caret_{*this, *viewport()};
+    // What is in view: the top line, the left edge, the widest line known.
+    PreviewScroll scroll_{*verticalScrollBar(), *horizontalScrollBar()};
 
     // What assistive technology was last told of the view.
     PreviewViewChanges changes_{*this};

@@ -34,9 +34,9 @@ int UnitsOf(std::string_view bytes)
 // The lines in view as one text, and where each of them starts in it.
 class PreviewViewAccessible::LinesInView {
 public:
-    explicit LinesInView(const PreviewView& view) : first_(view.topLine_)
+    explicit LinesInView(const PreviewView& view) : first_(view.scroll_.TopLine())
     {
-        const int64_t rows = view.rowsInView();
+        const int64_t rows = view.scroll_.RowsInView();
         LineIndex::Span span;
         for (int64_t row = 0; row < rows; ++row) {
             span = row == 0 ? view.index_.LineSpan(first_) : view.index_.LineSpanFrom(first_ + row, span.next);
@@ -199,7 +199,7 @@ QRect PreviewViewAccessible::characterRect(int offset) const
     // A line feed is as wide as a blank.
     const int width =
         after.line == at.line ? view()->pointOf(after).x() - left.x() : view()->fontMetrics().horizontalAdvance(u' ');
-    return QRect(view()->viewport()->mapToGlobal(left), QSize(width, view()->lineHeight_));
+    return QRect(view()->viewport()->mapToGlobal(left), QSize(width, view()->scroll_.LineHeight()));
 }
 
 int PreviewViewAccessible::offsetAtPoint(const QPoint& point) const

@@ -1,5 +1,6 @@
 #include "app/preview/PreviewView.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QStyleHints>
 #include <QTest>
 #include <QTimer>
+#include <QTimerEvent>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -28,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/preview/CaretBlink.h"
 #include "app/preview/ClipboardText.h"
 #include "tests/app/NumberedLines.h"
 #include "tests/app/QtPrinters.h"
@@ -744,12 +747,26 @@ TEST_F(PreviewFocusTest, ACaretStandsWhereNothingIsSelectedWhileTheViewHasTheFoc
 
 TEST_F(PreviewFocusTest, TheCaretBlinksAtTheDesktopsFlashTime)
 {
-    QGuiApplication::styleHints()->setCursorFlashTime(100);
+    // The blink's timer is given its ticks here; its own would come only after half a minute.
+    QGuiApplication::styleHints()->setCursorFlashTime(60'000);
     edit->setFocus();
     view->setFocus();  // the caret starts afresh, blinking at the new time
+    auto* blink = view->findChild<CaretBlink*>();
+    ASSERT_NE(blink, nullptr);
+    const auto timers = [&] { return QAbstractEventDispatcher::instance()->registeredTimers(blink); };
+    ASSERT_EQ(timers().size(), 1);
+    EXPECT_EQ(timers().front().interval, 30'000);
+
     const QImage shown = Viewport();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Viewport() != shown; }));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Viewport() == shown; }));
+    QTimerEvent tick(timers().front().timerId);
+    QCoreApplication::sendEvent(blink, &tick);
+    EXPECT_NE(Viewport(), shown);
+    QCoreApplication::sendEvent(blink, &tick);
+    EXPECT_EQ(Viewport(), shown);
+
+    // Without the focus nothing blinks.
+    edit->setFocus();
+    EXPECT_TRUE(timers().isEmpty());
 }
 
 TEST_F(PreviewFocusTest, TheFrameShowsTheFocusAsTheStyleDrawsAnEditsFrame)
