@@ -209,10 +209,11 @@ bool FieldCopies::TakesWords() const
 {
     if (!block_.everyPlaceAWord)
         return false;
-    // Counts step by one a copy; the number and the value fields must count up too.
-    return std::all_of(block_.valuePlaces.begin(), block_.valuePlaces.end(), [&](const DigitPlace& place) {
-        return (place.source == 0 ? texts_.number : texts_.fields[place.source - 1]).CountsUp();
-    });
+    // Every source with places must count up by one a copy.
+    return std::all_of(counts_.begin(), counts_.end(), [](const CountCursor& count) { return count.CountsUp(); }) &&
+           std::all_of(block_.valuePlaces.begin(), block_.valuePlaces.end(), [&](const DigitPlace& place) {
+               return (place.source == 0 ? texts_.number : texts_.fields[place.source - 1]).CountsUp();
+           });
 }
 
 void FieldCopies::PutWords(CopyRun& run, int64_t until)
@@ -286,7 +287,7 @@ void FieldCopies::PutWords(CopyRun& run, int64_t until)
     for (NumberCursor* number : numbers)
         number->Skip(steps);
     for (CountCursor& count : counts_)
-        count.Set(count.Count() + steps);
+        count.Skip(steps);
     run.at = to;
     run.done = static_cast<int64_t>(copies);
     run.onlyDigits = copies < inShape;

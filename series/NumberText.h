@@ -30,6 +30,11 @@ inline const char* DigitCharacters(const NumberStyle& style)
 {
     return style.lowercase ? "0123456789abcdef" : "0123456789ABCDEF";
 }
+// The value of a digit of any base up to 16, in either case.
+inline unsigned DigitValueOf(char c)
+{
+    return c <= '9' ? static_cast<unsigned>(c - '0') : static_cast<unsigned>((c | 0x20) - 'a' + 10);
+}
 // The letters for 1 to 26 in the style's case.
 inline const char* LetterCharacters(const NumberStyle& style)
 {
