@@ -106,8 +106,10 @@ beside_plain() {
     "$1" "$2"
 }
 beside_plain "10,000,000 lines through the template" "$(tagged 10000000)"
-beside_plain "10,000,000 lines through arithmetic fields" \
-  "--start 0 --count 10000000 --prefix D --template '{entry}\t{value*2+1:08X}\t{i*16+0x100:X}\t{value+40001}'"
+for fields in '{value+40001}' '{value*2+1:04X}' '{i*16+0x100:X}' \
+  '{value*2+1:08X}\t{i*16+0x100:X}\t{value+40001}'; do
+  beside_plain "10,000,000 lines through arithmetic" "--start 0 --count 10000000 --prefix D --template '{entry}\t$fields'"
+done
 beside_plain "10,000,000 quoted CSV rows numbered from 1" \
   "--start 0 --count 10000000 --prefix D --template '{entry:q},{value+40001:q},Word,1,R/W,100'"
 for count in 1000000 10000000 100000000; do

@@ -40,8 +40,14 @@ public:
 
     // Moves `steps` counts on at once, writing the text anew.
     void Skip(uint64_t steps) { Set(count_ + steps * step_); }
-    // Whether every step adds one to the digits.
-    bool CountsUp() const { return step_ == 1; }
+    // How every step raises the digits: by one, letters too; for other steps, where the
+    // step is one digit of the base; none for others.
+    std::optional<DigitRaise> Raise() const
+    {
+        if (step_ == 1)
+            return DigitRaise{};
+        return style_.base == kLetterBase ? std::nullopt : DigitRaiseOf(step_, style_.base);
+    }
     uint64_t Count() const { return count_; }
     const NumberPieces& Text() const { return text_; }
     // Steps left before the text changes more than its digits.

@@ -669,6 +669,10 @@ TEST(GenerateSeries, TemplateListsOfManyPassesMatchLineByLineAssembly)
         {"a count that stays", "{n*0+7};{entry}", 0, 99999, 1, 0, 10},
         {"letters in steps of two", "{n*2:A} {entry}", 0, 40000, 1, 0, 10},
         {"quoted entries with sub-addresses and counts", "{entry:q},{n:q}", 0, 30000, 1, 4, 10},
+        {"a value field in steps of twenty, carried", "{value*20:06}|{entry}", 0, 150000, 1, 0, 10},
+        {"a doubled value moving away from zero below it", "{value*2}|{n}", -5, 120000, -1, 0, 10},
+        {"a binary count in steps of four", "{n*4:b};{entry}", 0, 100000, 1, 0, 10},
+        {"hexadecimal in steps of 0x30", "{value*0x30:X} {i*0x300:x}", 0, 150000, 1, 0, 10},
     };
     for (const Case& c : cases) {
         SERIES_SETTING s = Decimal(c.start, c.count);
