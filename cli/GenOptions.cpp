@@ -216,9 +216,11 @@ void AddGenOptions(CLI::App& app, GenOptions& options)
         [&options](const std::string& text) { options.lineTemplate = series::ParseLineTemplate(text); },
         "Write every entry through TEXT, its fields in braces: {entry} as the list writes it, "
         "{number}, {sub} (the sub-index), {value}, {n} and {i} (the entry's place from 1 and "
-        "from 0); the last three take a format after a colon, [0][width][type] with type d x X o "
-        "b (a negative value as its 32-bit pattern but in d) or A a (letters: 1 is A, 27 is AA); "
-        "{{ and }} are braces, \\t a tab, \\\\ a backslash. Example: 'Tag{n:03}\\t{entry}'");
+        "from 0); the last three may add, subtract and multiply by integers (decimal or 0x) and "
+        "take a format after a colon, [q][0][width][type] with type d x X o b (a negative value as "
+        "its 32-bit pattern but in d) or A a (letters: 1 is A, 27 is AA); q quotes any field as CSV "
+        "does, the entry's own quotes doubled; {{ and }} are braces, \\t a tab, \\\\ a backslash. "
+        "Examples: 'Tag{n:03}\\t{entry}', '{entry:q},{value+40001:q}', '{i*16+0x100:04X}'");
     AddReadTextOption(
         app, "--header", options.headerText,
         [&options](const std::string& text) { options.header = series::ReadEscapes(text); },

@@ -11,6 +11,7 @@
 #include "cli/BaseSetting.h"
 #include "cli/GenMessages.h"
 #include "cli/GenSetting.h"
+#include "series/FieldResults.h"
 #include "series/SeriesGenerator.h"
 #include "storage/ListFile.h"
 
@@ -56,6 +57,10 @@ int Generate(const GenOptions& options, std::ostream& err)
     if (const std::optional<CheckFailure> failure =
             series::CheckSetting(setting, FilledScreen(setting, startEntered), true))
         return Refuse(*failure, err);
+    if (const std::optional<std::string> refusal = series::CheckFieldResults(setting, format)) {
+        Say(err, "--template: " + *refusal);
+        return GenExit::Refused;
+    }
 
     // Opened once the list is written, so a refused setting leaves an existing file alone.
     storage::ListFile output(options.output);

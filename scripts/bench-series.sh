@@ -86,18 +86,32 @@ compare "cat of the largest list ($(($(stat -c %s "$shm") / 1000000)) MB in /dev
   "$gen $largest" "cat $shm" share "<= 0.5"
 
 echo
-echo "== A template list beside the same list without one, to /dev/null, whole process"
+echo "== Template lists beside the same list without one, to /dev/null, whole process"
 # The backslashes reach kuiretto-gen as they stand: its template reads \t as a tab.
 tagged() { printf '%s\n' "--start 0 --count $1 --prefix D --template 'Tag{n:06}\t{entry}\t{value:08X}'"; }
 untagged="--start 0 --count 10000000 --prefix D"
 a=$(best_seconds "$gen $untagged > /dev/null")
-b=$(best_seconds "$gen $(tagged 10000000) > /dev/null")
 # shellcheck disable=SC2086 # as above
-awk -v a="$a" -v b="$b" -v pa="$("$gen" $untagged | wc -c)" -v pb="$(bash -c "$gen $(tagged 10000000)" | wc -c)" 'BEGIN {
-  printf "   10,000,000 lines without a template (%s): %8.1f ms, %5.1f M lines/s, %6.0f MB/s\n", ARGV[1], a * 1000, 10 / a, pa / a / 1e6
-  printf "   10,000,000 lines through the template (%s): %8.1f ms, %5.1f M lines/s, %6.0f MB/s\n", ARGV[2], b * 1000, 10 / b, pb / b / 1e6
-  printf "   the template list at %.2f of the speed in lines (goal >= 0.5), %.2f in bytes\n", a / b, (pb / b) / (pa / a) }' \
-  "$untagged" "$(tagged 10000000)"
+plain_bytes=$("$gen" $untagged | wc -c)
+awk -v a="$a" -v pa="$plain_bytes" 'BEGIN {
+  printf "   10,000,000 lines without a template (%s): %8.1f ms, %5.1f M lines/s, %6.0f MB/s\n", ARGV[1], a * 1000, 10 / a, pa / a / 1e6 }' \
+  "$untagged"
+# 10,000,000 lines of the options $2, named $1, beside the plain list.
+beside_plain() {
+  local b
+  b=$(best_seconds "$gen $2 > /dev/null")
+  awk -v a="$a" -v b="$b" -v pa="$plain_bytes" -v pb="$(bash -c "$gen $2" | wc -c)" 'BEGIN {
+    printf "   %s (%s): %8.1f ms, %5.1f M lines/s, %6.0f MB/s\n", ARGV[1], ARGV[2], b * 1000, 10 / b, pb / b / 1e6
+    printf "     at %.2f of the plain speed in lines (goal >= 0.5), %.2f in bytes\n", a / b, (pb / b) / (pa / a) }' \
+    "$1" "$2"
+}
+beside_plain "10,000,000 lines through the template" "$(tagged 10000000)"
+for fields in '{value+40001}' '{value*2+1:04X}' '{i*16+0x100:X}' \
+  '{value*2+1:08X}\t{i*16+0x100:X}\t{value+40001}'; do
+  beside_plain "10,000,000 lines through arithmetic" "--start 0 --count 10000000 --prefix D --template '{entry}\t$fields'"
+done
+beside_plain "10,000,000 quoted CSV rows numbered from 1" \
+  "--start 0 --count 10000000 --prefix D --template '{entry:q},{value+40001:q},Word,1,R/W,100'"
 for count in 1000000 10000000 100000000; do
   awk -v c="$count" -v m="$(peak_mb "$gen $(tagged $count) > /dev/null")" \
     'BEGIN { printf "   peak memory of %d template lines: %s MB (goal: the same whatever the count)\n", c, m }'

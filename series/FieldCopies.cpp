@@ -15,47 +15,62 @@ namespace {
 
 constexpr bool kLittleEndian = std::endian::native == std::endian::little;
 
-// The digits of a source that counts up by one a copy (the number, a value field or a
-// count), all of them held in the last bytes of a word, the others 0: the copies take
-// them from here, and the cursor catches up once they are written.
+// The digits of a source that counts up a copy by one digit of its step (the number, a
+// value field or a count), all of them held in the last bytes of a word, the others 0:
+// the copies take them from here, and the cursor catches up once they are written.
 struct CountingDigits {
     uint64_t digits;
-    uint64_t raises;  // steps before the last digit carries
-    char top;         // the last digit or letter, after which a carry runs
-    char bottom;      // what the carry leaves behind it
-    char afterNine;   // what follows 9: the next hexadecimal digit, or nothing
+    uint64_t raises;  // steps before the raised digit carries
+    uint64_t raise;   // what a step adds to the word: `by` at `position`
+    unsigned by;
+    int position;
+    const char* characters;  // the base's digits or letters
+    unsigned base;
+    char top;        // the last digit or letter, after which a carry runs
+    char bottom;     // what the carry leaves behind it
+    char afterNine;  // what follows 9: the next hexadecimal digit, or nothing
 
-    CountingDigits(const NumberStyle& style, const char* digitsEnd, uint64_t mask)
+    CountingDigits(const NumberStyle& style, DigitRaise step, const char* digitsEnd, uint64_t mask)
+        : by(step.by), position(step.position), base(style.base)
     {
-        const char* const characters = style.base == kLetterBase ? LetterCharacters(style) : DigitCharacters(style);
+        characters = style.base == kLetterBase ? LetterCharacters(style) : DigitCharacters(style);
+        raise = uint64_t{by} << ShiftOf(position);
         top = characters[style.base - 1];
         bottom = characters[0];
         afterNine = style.base == 16 ? characters[10] : '\0';
         std::memcpy(&digits, digitsEnd - sizeof digits, sizeof digits);
         digits &= mask;
-        MeasureRaises();
+        MeasureRaises<false>();
     }
 
     static constexpr int ShiftOf(int fromLast) { return kLittleEndian ? 56 - 8 * fromLast : 8 * fromLast; }
     char At(int fromLast) const { return static_cast<char>(digits >> ShiftOf(fromLast)); }
 
     // Hexadecimal letters do not follow 9 in the character set, so 9 ends a run too.
+    // kByOne: the last digit is raised by one, as in most lists.
+    template <bool kByOne>
     void MeasureRaises()
     {
-        const char last = At(0);
-        raises = static_cast<uint64_t>((last <= '9' && top > '9' ? '9' : top) - last);
+        const char raised = At(kByOne ? 0 : position);
+        const auto room = static_cast<uint64_t>((raised <= '9' && top > '9' ? '9' : top) - raised);
+        raises = kByOne ? room : room / by;
     }
-    // `steps` steps, all but the last within `raises`: the last digit raised, then
+    // `steps` steps, all but the last within `raises`: the raised digit moved, then
     // carried as far as it must. The caller keeps the steps within the digits' shape, so
     // no carry runs past the first digit.
+    template <bool kByOne>
     void Step(uint64_t steps)
     {
         if (raises >= steps) {
             raises -= steps;
-            digits += steps << ShiftOf(0);
+            digits += kByOne ? steps << ShiftOf(0) : steps * raise;
             return;
         }
-        digits += raises << ShiftOf(0);
+        digits += kByOne ? raises << ShiftOf(0) : raises * raise;
+        if (!kByOne) {
+            StepByDigit();
+            return;
+        }
         for (int k = 0;; ++k) {
             const char c = At(k);
             if (c != top) {
@@ -65,7 +80,23 @@ struct CountingDigits {
             }
             digits -= static_cast<uint64_t>(static_cast<unsigned char>(top - bottom)) << ShiftOf(k);
         }
-        MeasureRaises();
+        MeasureRaises<true>();
+    }
+    // One step past a run of raises, in a base of digits: `by` added at `position`, and
+    // a carry of one to the digits before it.
+    void StepByDigit()
+    {
+        unsigned add = by;
+        for (int k = position;; ++k) {
+            const unsigned sum = DigitValueOf(At(k)) + add;
+            const unsigned carry = sum >= base ? 1 : 0;
+            const uint64_t digit = static_cast<unsigned char>(characters[sum - carry * base]);
+            digits = (digits & ~(uint64_t{0xFF} << ShiftOf(k))) | digit << ShiftOf(k);
+            if (carry == 0)
+                break;
+            add = 1;
+        }
+        MeasureRaises<false>();
     }
 };
 
@@ -76,58 +107,84 @@ struct PlaceWord {
     std::ptrdiff_t at;
     uint32_t source;
     uint64_t around;
+    uint64_t raise;  // its source's
 };
 
 constexpr uint64_t kRaiseLast = uint64_t{1} << CountingDigits::ShiftOf(0);
 
-// Writes `copies` copies of the places' words from `to`, a copy every `size` bytes, the
-// last digit of every word raised by one after each copy; returns the end. The words are
-// held in registers where there are few of them.
-template <std::size_t kWords>
+// Writes `copies` copies of the places' words from `to`, a copy every `size` bytes, every
+// word raised by its source's raise after each copy (the last digit by one, when
+// kByOne); returns the end. The words are held in registers where there are few of them.
+template <std::size_t kWords, bool kByOne>
 char* PutRaisedWords(char* to, const PlaceWord* places, const CountingDigits* sources, std::size_t size,
                      uint64_t copies)
 {
     std::ptrdiff_t at[kWords];
     uint64_t words[kWords];
+    uint64_t raises[kWords];
 #pragma GCC unroll 8
     for (std::size_t i = 0; i < kWords; ++i) {
         at[i] = places[i].at;
         words[i] = sources[places[i].source].digits | places[i].around;
+        raises[i] = kByOne ? kRaiseLast : places[i].raise;
     }
     for (uint64_t copy = 0; copy < copies; ++copy) {
 #pragma GCC unroll 8
         for (std::size_t i = 0; i < kWords; ++i) {
             const uint64_t word = words[i];
             std::memcpy(to + at[i], &word, sizeof word);
-            words[i] = word + kRaiseLast;
+            words[i] = word + (kByOne ? kRaiseLast : raises[i]);
         }
         to += size;
     }
     return to;
 }
 
+template <bool kByOne>
 char* PutRaisedWords(char* to, const std::vector<PlaceWord>& places, const CountingDigits* sources, std::size_t size,
                      uint64_t copies)
 {
     switch (places.size()) {
     case 1:
-        return PutRaisedWords<1>(to, places.data(), sources, size, copies);
+        return PutRaisedWords<1, kByOne>(to, places.data(), sources, size, copies);
     case 2:
-        return PutRaisedWords<2>(to, places.data(), sources, size, copies);
+        return PutRaisedWords<2, kByOne>(to, places.data(), sources, size, copies);
     case 3:
-        return PutRaisedWords<3>(to, places.data(), sources, size, copies);
+        return PutRaisedWords<3, kByOne>(to, places.data(), sources, size, copies);
     case 4:
-        return PutRaisedWords<4>(to, places.data(), sources, size, copies);
+        return PutRaisedWords<4, kByOne>(to, places.data(), sources, size, copies);
     default:
         for (uint64_t copy = 0; copy < copies; ++copy) {
             for (const PlaceWord& place : places) {
-                const uint64_t word = (sources[place.source].digits | place.around) + copy * kRaiseLast;
+                const uint64_t word = (sources[place.source].digits | place.around) + copy * place.raise;
                 std::memcpy(to + place.at, &word, sizeof word);
             }
             to += size;
         }
         return to;
     }
+}
+
+// Writes the copies from `copies` to `last` from `to`, run by run: the words raised while
+// no digit carries, then every source stepped past its carry. Returns the end.
+template <bool kByOne>
+char* PutRaisedRuns(char* to, const std::vector<PlaceWord>& words, CountingDigits* firstDigits,
+                    CountingDigits* endDigits, std::size_t size, uint64_t& copies, uint64_t last)
+{
+    while (copies < last) {
+        // The copies in which every raised digit is only raised, and the one after them,
+        // after which some carry.
+        uint64_t raised = last - copies - 1;
+        for (const CountingDigits* source = firstDigits; source != endDigits; ++source)
+            raised = std::min(raised, source->raises);
+        to = PutRaisedWords<kByOne>(to, words, firstDigits, size, raised + 1);
+        copies += raised + 1;
+        if (copies == last)
+            break;
+        for (CountingDigits* source = firstDigits; source != endDigits; ++source)
+            source->Step<kByOne>(raised + 1);
+    }
+    return to;
 }
 
 }  // namespace
@@ -209,10 +266,15 @@ bool FieldCopies::TakesWords() const
 {
     if (!block_.everyPlaceAWord)
         return false;
-    // Counts step by one a copy; the number and the value fields must count up too.
-    return std::all_of(block_.valuePlaces.begin(), block_.valuePlaces.end(), [&](const DigitPlace& place) {
-        return (place.source == 0 ? texts_.number : texts_.fields[place.source - 1]).CountsUp();
-    });
+    // Every source with places must raise one of its digits a copy.
+    const auto raisesOwnDigit = [](const auto& cursor) {
+        const std::optional<DigitRaise> raise = cursor.Raise();
+        return raise && static_cast<std::size_t>(raise->position) < cursor.Text().digitCount;
+    };
+    return std::all_of(counts_.begin(), counts_.end(), raisesOwnDigit) &&
+           std::all_of(block_.valuePlaces.begin(), block_.valuePlaces.end(), [&](const DigitPlace& place) {
+               return raisesOwnDigit(place.source == 0 ? texts_.number : texts_.fields[place.source - 1]);
+           });
 }
 
 void FieldCopies::PutWords(CopyRun& run, int64_t until)
@@ -227,6 +289,9 @@ void FieldCopies::PutWords(CopyRun& run, int64_t until)
     };
     const auto styleOf = [&](std::size_t source) -> const NumberStyle& {
         return source < numbers.size() ? numbers[source]->Style() : counts_[source - numbers.size()].Style();
+    };
+    const auto raiseOf = [&](std::size_t source) {
+        return *(source < numbers.size() ? numbers[source]->Raise() : counts_[source - numbers.size()].Raise());
     };
 
     // The copies stop before a source changes its shape.
@@ -246,19 +311,21 @@ void FieldCopies::PutWords(CopyRun& run, int64_t until)
     std::vector<CountingDigits> digits;
     std::vector<std::size_t> digitsOf(numbers.size() + counts_.size(), SIZE_MAX);
     std::vector<PlaceWord> words;
+    bool byOne = true;  // every source raises its last digit by one, as most lists do
     for (const std::vector<DigitPlace>* places : {&block_.valuePlaces, &block_.countPlaces}) {
         for (const DigitPlace& place : *places) {
             std::size_t& index = digitsOf[place.source];
             if (index == SIZE_MAX) {
                 index = digits.size();
                 const NumberPieces& text = textOf(place.source);
-                digits.emplace_back(styleOf(place.source), text.buffer + NumberPieces::kMaxDigits,
+                digits.emplace_back(styleOf(place.source), raiseOf(place.source), text.buffer + NumberPieces::kMaxDigits,
                                     DigitsMask(text.digitCount));
+                byOne = byOne && digits.back().raise == kRaiseLast;
             }
             // The first copy's word may begin before the buffer, in its headroom.
             KUIRETTO_ASSERT(place.store.back <= OutputBuffer::kHeadroom);
             words.push_back({static_cast<std::ptrdiff_t>(place.start) - static_cast<std::ptrdiff_t>(place.store.back),
-                             static_cast<uint32_t>(index), place.store.around});
+                             static_cast<uint32_t>(index), place.store.around, digits[index].raise});
         }
     }
 
@@ -268,25 +335,14 @@ void FieldCopies::PutWords(CopyRun& run, int64_t until)
     uint64_t copies = first;
     CountingDigits* const firstDigits = digits.data();
     CountingDigits* const endDigits = firstDigits + digits.size();
-    while (copies < last) {
-        // The copies in which every last digit is only raised, and the one after them,
-        // after which some carry.
-        uint64_t raised = last - copies - 1;
-        for (const CountingDigits* source = firstDigits; source != endDigits; ++source)
-            raised = std::min(raised, source->raises);
-        to = PutRaisedWords(to, words, firstDigits, size, raised + 1);
-        copies += raised + 1;
-        if (copies == last)
-            break;
-        for (CountingDigits* source = firstDigits; source != endDigits; ++source)
-            source->Step(raised + 1);
-    }
+    to = byOne ? PutRaisedRuns<true>(to, words, firstDigits, endDigits, size, copies, last)
+               : PutRaisedRuns<false>(to, words, firstDigits, endDigits, size, copies, last);
     // The cursors take the steps their digits took.
     const uint64_t steps = copies - first;
     for (NumberCursor* number : numbers)
         number->Skip(steps);
     for (CountCursor& count : counts_)
-        count.Set(count.Count() + steps);
+        count.Skip(steps);
     run.at = to;
     run.done = static_cast<int64_t>(copies);
     run.onlyDigits = copies < inShape;

@@ -26,12 +26,14 @@ LengthBands LengthBands::OfValues(const NumberStyle& style, int32_t start, int32
     return bands;
 }
 
-LengthBands LengthBands::OfCounts(const NumberStyle& style, uint64_t first, uint64_t terms)
+LengthBands LengthBands::OfCounts(const NumberStyle& style, uint64_t first, uint64_t terms, uint64_t step)
 {
     LengthBands bands(style, std::nullopt);
+    bands.countStep_ = step;
+    bands.countTerms_ = terms;
     bands.done_ = style.base == 0 || terms == 0;
     if (!bands.done_)
-        bands.StartRun(false, first, terms - 1 > kSaturated - first ? kSaturated : first + terms - 1);
+        bands.StartRun(false, first, AddSat(first, MulSat(step, terms - 1)));
     return bands;
 }
 
@@ -76,7 +78,16 @@ LengthBand LengthBands::BandOf(uint64_t lo, uint64_t hi) const
     LengthBand band{minus_, lo, hi, 0, 0};
     if (!values_) {
         band.length = CountTextLength(style_, lo);
-        band.terms = hi - lo + 1;
+        if (countStep_ == 1) {
+            band.terms = hi - lo + 1;
+        } else if (countStep_ == 0) {
+            band.terms = countTerms_;
+        } else {
+            // The steps k whose count first_ + step * k lies in [lo, hi]; lo is at least first_.
+            const uint64_t fromK = (lo - first_) / countStep_ + ((lo - first_) % countStep_ != 0 ? 1 : 0);
+            const uint64_t toK = std::min((hi - first_) / countStep_, countTerms_ - 1);
+            band.terms = fromK <= toK ? toK - fromK + 1 : 0;
+        }
         return band;
     }
     const auto valueOf = [&](uint64_t digits) {

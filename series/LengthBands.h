@@ -32,8 +32,8 @@ public:
     // The first n values (0 <= n < 2^31) of start + k * step, wrapping like 32-bit two's
     // complement: first those of 0 and above, then those below 0, each by their digits.
     static LengthBands OfValues(const NumberStyle& style, int32_t start, int32_t step, int64_t n);
-    // The counts from `first` up, `terms` of them, which stop at 2^64 - 1.
-    static LengthBands OfCounts(const NumberStyle& style, uint64_t first, uint64_t terms);
+    // The counts from `first` up in steps of `step`, `terms` of them, which stop at 2^64 - 1.
+    static LengthBands OfCounts(const NumberStyle& style, uint64_t first, uint64_t terms, uint64_t step = 1);
 
     // The next band that holds terms; none past the last.
     std::optional<LengthBand> Next();
@@ -61,6 +61,8 @@ private:
 
     NumberStyle style_;
     std::optional<Values> values_;  // none: a series of counts
+    uint64_t countStep_ = 1;
+    uint64_t countTerms_ = 0;
     bool done_ = false;
     // The run of the bands at hand: a series of values has two, one of each sign.
     bool minus_ = false;

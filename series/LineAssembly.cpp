@@ -37,17 +37,18 @@ void LineTails::AppendTail(std::string& out, int32_t index) const
     out += setting_.Suffix_Str;
 }
 
-ValueTexts::ValueTexts(const ListLayout& layout) : number(layout.numbers, layout.setting.Increment)
+ValueTexts::ValueTexts(const ListLayout& layout)
+    : number(layout.numbers, layout.setting.Increment), fieldsOf_(&layout.line.values)
 {
-    for (const NumberStyle& style : layout.line.values)
-        fields.emplace_back(style, layout.setting.Increment);
+    for (const LineTemplate::ValueField& field : layout.line.values)
+        fields.emplace_back(field.style, field.StepOf(layout.setting.Increment));
 }
 
 void ValueTexts::Set(int32_t value)
 {
     number.Set(value);
-    for (NumberCursor& field : fields)
-        field.Set(value);
+    for (std::size_t slot = 0; slot < fields.size(); ++slot)
+        fields[slot].Set((*fieldsOf_)[slot].Of(value));
 }
 
 }  // namespace series

@@ -52,7 +52,10 @@ struct ValueTexts {
     }
 
     NumberCursor number;
-    std::vector<NumberCursor> fields;  // one per style of LineTemplate::values
+    std::vector<NumberCursor> fields;  // one per LineTemplate::values, at its result
+
+private:
+    const std::vector<LineTemplate::ValueField>* fieldsOf_;
 };
 
 // The one routine that assembles lines: the header and the lines of one value, into
@@ -109,6 +112,18 @@ private:
         out.Put(std::string_view(number.Digits(), number.digitCount));
     }
 
+    // Writes `text` with every double quote doubled, as inside a quoted CSV field.
+    template <class Out>
+    static void PutQuoteDoubled(Out& out, std::string_view text)
+    {
+        for (std::size_t quote = text.find('"'); quote != std::string_view::npos; quote = text.find('"')) {
+            out.Put(text.substr(0, quote + 1));
+            out.Put("\"");
+            text.remove_prefix(quote + 1);
+        }
+        out.Put(text);
+    }
+
     template <class Out>
     void PutPiece(Out& out, const LineTemplate::Piece& piece, const ValueTexts& texts, std::string_view tail,
                   uint64_t entry) const
@@ -119,6 +134,14 @@ private:
             out.Put(piece.text);
             return;
         case Field::Entry:
+            if (piece.quoted) {
+                out.Put("\"");
+                PutQuoteDoubled(out, layout_.setting.Prefix_Str);
+                PutNumber(out, texts.number.Text(), Field::Number);
+                PutQuoteDoubled(out, tail);
+                out.Put("\"");
+                return;
+            }
             out.Put(layout_.setting.Prefix_Str);
             PutNumber(out, texts.number.Text(), Field::Number);
             out.Put(tail);
@@ -134,7 +157,7 @@ private:
             return;
         case Field::Count: {
             const LineTemplate::CountField& count = layout_.line.counts[piece.slot];
-            PutNumber(out, CountPiecesOf(count.style, entry + count.first), Field::Count, piece.slot);
+            PutNumber(out, CountPiecesOf(count.style, count.At(entry)), Field::Count, piece.slot);
             return;
         }
         }

@@ -1,7 +1,9 @@
 #include "series/LineTemplate.h"
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
+#include <optional>
 
 #include "series/Utf8.h"
 
@@ -93,42 +95,6 @@ uint32_t SlotOf(std::vector<Item>& items, const Item& item)
     return static_cast<uint32_t>(items.size() - 1);
 }
 
-// The field between braces, `body`, appended to `line`.
-void AddField(std::string_view body, LineTemplate& line)
-{
-    const std::size_t colon = body.find(':');
-    const std::string_view name = body.substr(0, colon);
-    const bool hasFormat = colon != std::string_view::npos;
-    const std::string_view format = hasFormat ? body.substr(colon + 1) : std::string_view();
-    const std::string whole = "{" + std::string(body) + "}";
-
-    LineTemplate::Piece piece;
-    if (name == "entry" || name == "number" || name == "sub") {
-        if (hasFormat)
-            throw TemplateError(Quoted(whole) + ": only {value}, {n} and {i} take a format");
-        piece.field = name == "entry" ? Field::Entry : name == "number" ? Field::Number : Field::Sub;
-        line.pieces.push_back(piece);
-        return;
-    }
-    if (name != "value" && name != "n" && name != "i")
-        throw TemplateError("unknown field " + Quoted(whole) +
-                            ": the fields are {entry} {number} {sub} {value} {n} {i}");
-    NumberStyle style;
-    if (hasFormat && !ReadFormat(format, style))
-        throw TemplateError("bad format " + Quoted(whole) +
-                            ": a format is [0][width][type], type one of d x X o b A a");
-    if (name == "value") {
-        piece.field = Field::Value;
-        piece.slot = SlotOf(line.values, style);
-    } else {
-        // Letters have none for 0: the first entry is A either way.
-        const bool fromOne = name == "n" || style.base == kLetterBase;
-        piece.field = Field::Count;
-        piece.slot = SlotOf(line.counts, LineTemplate::CountField{style, fromOne ? 1u : 0u});
-    }
-    line.pieces.push_back(piece);
-}
-
 // Text appended to the pieces, joined to a text just before it.
 void AddText(const std::string& text, LineTemplate& line)
 {
@@ -138,6 +104,151 @@ void AddText(const std::string& text, LineTemplate& line)
         line.pieces.back().text += text;
     else
         line.pieces.push_back({Field::Text, text, 0});
+}
+
+// What a field's arithmetic makes of its number x: scale * x + offset.
+struct Arithmetic {
+    int64_t scale = 1;
+    int64_t offset = 0;
+    bool any = false;  // the field has arithmetic at all
+};
+
+// The largest constant, product and sum of a field's arithmetic: far beyond any result a
+// list can show, and small enough that no sum of two overflows.
+constexpr int64_t kMost = int64_t{1} << 60;
+
+// An integer constant at `at` of `text`, decimal or 0x hexadecimal; false when there is
+// none or it passes kMost.
+bool ReadConstant(std::string_view text, std::size_t& at, int64_t& constant)
+{
+    const bool hex = text.size() - at > 2 && text[at] == '0' && (text[at + 1] == 'x' || text[at + 1] == 'X');
+    const int64_t base = hex ? 16 : 10;
+    if (hex)
+        at += 2;
+    const std::size_t first = at;
+    constant = 0;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        const int digit = c >= '0' && c <= '9'          ? c - '0'
+                          : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                        : -1;
+        if (digit < 0)
+            break;
+        constant = constant * base + digit;
+        if (constant > kMost)
+            return false;
+    }
+    return at != first;
+}
+
+// The arithmetic after a field's name: "+40001", "*2+1", " - 1"; blanks between its parts
+// are allowed. Multiplications bind first; the name is the first term's first factor.
+std::optional<Arithmetic> ReadArithmetic(std::string_view text)
+{
+    Arithmetic result;
+    int64_t term = 0;  // the term being read, after the first
+    int64_t sign = 0;  // its sign; 0 while the first term is read
+    std::size_t at = 0;
+    const auto skipBlanks = [&] {
+        while (at < text.size() && text[at] == ' ')
+            ++at;
+    };
+    const auto addTerm = [&] {
+        result.offset += sign * term;
+        return result.offset >= -kMost && result.offset <= kMost;
+    };
+    for (skipBlanks(); at < text.size(); skipBlanks()) {
+        const char op = text[at++];
+        if (op != '+' && op != '-' && op != '*')
+            return std::nullopt;
+        skipBlanks();
+        int64_t constant = 0;
+        if (!ReadConstant(text, at, constant))
+            return std::nullopt;
+        result.any = true;
+        int64_t& product = sign == 0 ? result.scale : term;
+        if (op == '*') {
+            if (constant != 0 && product > kMost / constant)
+                return std::nullopt;
+            product *= constant;
+            continue;
+        }
+        if (sign != 0 && !addTerm())
+            return std::nullopt;
+        sign = op == '+' ? 1 : -1;
+        term = constant;
+    }
+    if (sign != 0 && !addTerm())
+        return std::nullopt;
+    return result;
+}
+
+// The field between braces, `body`, appended to `line`.
+void AddField(std::string_view body, LineTemplate& line)
+{
+    const std::size_t colon = body.find(':');
+    const std::string_view head = body.substr(0, colon);
+    const bool hasFormat = colon != std::string_view::npos;
+    std::string_view format = hasFormat ? body.substr(colon + 1) : std::string_view();
+    const std::string whole = "{" + std::string(body) + "}";
+    const bool quoted = !format.empty() && format[0] == 'q';
+    if (quoted)
+        format.remove_prefix(1);
+    std::size_t nameEnd = 0;
+    while (nameEnd < head.size() && head[nameEnd] >= 'a' && head[nameEnd] <= 'z')
+        ++nameEnd;
+    const std::string_view name = head.substr(0, nameEnd);
+    const std::string_view rest = head.substr(nameEnd);
+    const bool numeric = name == "value" || name == "n" || name == "i";
+    const bool known = numeric || name == "entry" || name == "number" || name == "sub";
+    // A name that runs on in a digit or a letter is another name; anything else after it is arithmetic.
+    const bool runsOn = !rest.empty() && (std::isalnum(static_cast<unsigned char>(rest[0])) != 0 || rest[0] == '_');
+    if (!known || runsOn)
+        throw TemplateError("unknown field " + Quoted(whole) +
+                            ": the fields are {entry} {number} {sub} {value} {n} {i}");
+    const std::optional<Arithmetic> arithmetic = ReadArithmetic(rest);
+    if (!arithmetic)
+        throw TemplateError("bad arithmetic " + Quoted(whole) +
+                            ": {value}, {n} and {i} take + - * and integers up to 2^60, as in {value*2+40001}");
+    if (!numeric && arithmetic->any)
+        throw TemplateError(Quoted(whole) + ": only {value}, {n} and {i} take arithmetic");
+    if (!numeric && hasFormat && !(quoted && format.empty()))
+        throw TemplateError(Quoted(whole) + ": only {value}, {n} and {i} take a format; {" + std::string(name) +
+                            ":q} quotes it");
+
+    LineTemplate::Piece piece;
+    if (!numeric) {
+        piece.field = name == "entry" ? Field::Entry : name == "number" ? Field::Number : Field::Sub;
+        // An entry's prefix, delimiter and suffix may hold quotes; the others only digits.
+        piece.quoted = quoted && piece.field == Field::Entry;
+    } else {
+        NumberStyle style;
+        if (hasFormat && !(quoted && format.empty()) && !ReadFormat(format, style))
+            throw TemplateError("bad format " + Quoted(whole) +
+                                ": a format is [q][0][width][type], type one of d x X o b A a");
+        if (name == "value") {
+            piece.field = Field::Value;
+            piece.slot =
+                SlotOf(line.values, LineTemplate::ValueField{style, arithmetic->scale, arithmetic->offset, whole});
+        } else {
+            // Letters have none for 0: the first entry of a plain {i} is A either way.
+            const bool fromOne = name == "n" || (style.base == kLetterBase && !arithmetic->any);
+            const int64_t first = arithmetic->scale * (fromOne ? 1 : 0) + arithmetic->offset;
+            if (first < (style.base == kLetterBase ? 1 : 0))
+                throw TemplateError(Quoted(whole) + " gives " + std::to_string(first) +
+                                    " for the first entry: a count " +
+                                    (style.base == kLetterBase ? "in letters begins at 1" : "is never negative"));
+            piece.field = Field::Count;
+            piece.slot = SlotOf(line.counts, LineTemplate::CountField{style, static_cast<uint64_t>(first),
+                                                                      static_cast<uint64_t>(arithmetic->scale), whole});
+        }
+    }
+    if (quoted && !piece.quoted)
+        AddText("\"", line);
+    line.pieces.push_back(piece);
+    if (quoted && !piece.quoted)
+        AddText("\"", line);
 }
 
 }  // namespace

@@ -10,10 +10,16 @@ namespace series {
 
 namespace {
 
-// Bytes of the texts of values 0 to n - 1 of the setting's series in `style`.
-uint64_t NumberBytes(const SERIES_SETTING& s, const NumberStyle& style, int64_t n)
+// Bytes of the texts of the first n values from `start` in steps of `step` in `style`.
+uint64_t NumberBytes(const NumberStyle& style, int32_t start, int32_t step, int64_t n)
 {
-    return LengthBands::OfValues(style, s.Start_No, s.Increment, n).Bytes();
+    return LengthBands::OfValues(style, start, step, n).Bytes();
+}
+
+// The count of entry `entry`, kSaturated where it would pass it.
+uint64_t CountAt(const LineTemplate::CountField& count, uint64_t entry)
+{
+    return AddSat(count.first, MulSat(count.scale, entry));
 }
 
 // Digits of the sub-indexes of one value in `style`, from `first`, each once.
@@ -54,8 +60,15 @@ ListLayout::ListLayout(const SERIES_SETTING& s, const SeriesFormat& format)
       subUses(line.Uses(LineTemplate::Field::Sub)),
       subIndexDigits(SubIndexDigits(s, subIndexes, subStart))
 {
+    // A quoted entry's quotes are characters of the template too: its own two, and one
+    // more for every quote of the prefix, the delimiter and the suffix.
+    const auto quotes = [](std::string_view text) {
+        return static_cast<uint64_t>(std::count(text.begin(), text.end(), '"'));
+    };
+    const uint64_t quotedEntryExtra =
+        2 + quotes(s.Prefix_Str) + quotes(s.Suffix_Str) + (s.SubAdd_Enable ? quotes(s.SubAdd_Delimiter) : 0);
     for (const LineTemplate::Piece& piece : line.pieces)
-        textBytesPerEntry += piece.text.size();
+        textBytesPerEntry += piece.text.size() + (piece.quoted ? quotedEntryExtra : 0);
 }
 
 bool ListLayout::ValuesEndAlike() const
@@ -109,18 +122,22 @@ uint64_t ListLayout::ListBytes(int64_t values) const
     const uint64_t numberTexts = static_cast<uint64_t>(entryUses) + static_cast<uint64_t>(numberUses);
     uint64_t total =
         MulSat(entries, AddSat(textBytesPerEntry, MulSat(static_cast<uint64_t>(entryUses), setting.Prefix_Str.size())));
-    total = AddSat(total, MulSat(MulSat(numberTexts, perValue), NumberBytes(setting, numbers, values)));
+    total = AddSat(total, MulSat(MulSat(numberTexts, perValue),
+                                 NumberBytes(numbers, setting.Start_No, setting.Increment, values)));
     const uint64_t perLines = AddSat(MulSat(static_cast<uint64_t>(entryUses), TailBytesPerValue()),
                                      MulSat(static_cast<uint64_t>(subUses), subIndexDigits));
     total = AddSat(total, MulSat(MulSat(n, static_cast<uint64_t>(repeat)), perLines));
     for (uint32_t slot = 0; slot < line.values.size(); ++slot) {
         const auto uses = static_cast<uint64_t>(line.Uses(LineTemplate::Field::Value, slot));
-        total = AddSat(total, MulSat(MulSat(uses, perValue), NumberBytes(setting, line.values[slot], values)));
+        const LineTemplate::ValueField& field = line.values[slot];
+        total = AddSat(total, MulSat(MulSat(uses, perValue), NumberBytes(field.style, field.Of(setting.Start_No),
+                                                                         field.StepOf(setting.Increment), values)));
     }
     for (uint32_t slot = 0; slot < line.counts.size(); ++slot) {
         const LineTemplate::CountField& count = line.counts[slot];
         const auto uses = static_cast<uint64_t>(line.Uses(LineTemplate::Field::Count, slot));
-        total = AddSat(total, MulSat(uses, LengthBands::OfCounts(count.style, count.first, entries).Bytes()));
+        total = AddSat(total,
+                       MulSat(uses, LengthBands::OfCounts(count.style, count.first, entries, count.scale).Bytes()));
     }
     total = AddSat(total, EndBytes(0, entries));
     if (hasHeader)
@@ -149,14 +166,16 @@ uint64_t ListLayout::LongestLineBytes(int64_t values) const
     entry = AddSat(entry, MulSat(static_cast<uint64_t>(subUses), subIndex));
     for (uint32_t slot = 0; slot < line.values.size(); ++slot) {
         const auto uses = static_cast<uint64_t>(line.Uses(LineTemplate::Field::Value, slot));
-        entry = AddSat(
-            entry, MulSat(uses, LengthBands::OfValues(line.values[slot], s.Start_No, s.Increment, values).Longest()));
+        const LineTemplate::ValueField& field = line.values[slot];
+        entry = AddSat(entry, MulSat(uses, LengthBands::OfValues(field.style, field.Of(s.Start_No),
+                                                                 field.StepOf(s.Increment), values)
+                                               .Longest()));
     }
     // A count's text grows with the count: the list's last entry has the longest.
     for (uint32_t slot = 0; slot < line.counts.size(); ++slot) {
         const LineTemplate::CountField& count = line.counts[slot];
         const auto uses = static_cast<uint64_t>(line.Uses(LineTemplate::Field::Count, slot));
-        entry = AddSat(entry, MulSat(uses, CountTextLength(count.style, AddSat(count.first, entries - 1))));
+        entry = AddSat(entry, MulSat(uses, CountTextLength(count.style, CountAt(count, entries - 1))));
     }
     const uint64_t onALine = std::min(perLine, entries);
     const uint64_t longest = AddSat(MulSat(onALine, entry), MulSat(onALine - 1, entryEnd.size()));

@@ -28,7 +28,7 @@ ListWriter::ListWriter(const ListLayout& layout, SeriesSink sink)
       hasFields_(!layout.line.values.empty() || !layout.line.counts.empty())
 {
     for (const LineTemplate::CountField& count : layout.line.counts)
-        counts_.emplace_back(count.style);
+        counts_.emplace_back(count.style, count.scale);
     SetCounts();
 }
 
@@ -95,7 +95,7 @@ bool ListWriter::InShape(const ValueTexts& texts) const
 void ListWriter::SetCounts()
 {
     for (std::size_t slot = 0; slot < counts_.size(); ++slot)
-        counts_[slot].Set(entry_ + layout_.line.counts[slot].first);
+        counts_[slot].Set(layout_.line.counts[slot].At(entry_));
 }
 
 void ListWriter::Write(ValueTexts& texts, int64_t count)

@@ -38,7 +38,8 @@ namespace series {
 //                                  digits in pieces
 //   Use::Copies  value or count    FieldCopies::PutWords if every    FieldCopies::LayDown
 //                                  place takes a word and its
-//                                  source counts up (TakesWords),
+//                                  source raises one digit a copy
+//                                  (TakesWords),
 //                                  else FieldCopies::PutInPlace
 //
 // A copy run (CopyRun) stops where a text changes more than its digits; a field block

@@ -6,15 +6,6 @@
 
 namespace series {
 
-namespace {
-
-unsigned DigitValue(char c)
-{
-    return c <= '9' ? static_cast<unsigned>(c - '0') : static_cast<unsigned>((c | 0x20) - 'a' + 10);
-}
-
-}  // namespace
-
 NumberCursor::NumberCursor(const NumberStyle& style, int32_t step) : style_(style), step_(static_cast<uint32_t>(step))
 {
     // Decimal texts carry a sign, so the step moves the magnitude by |step|; the 32-bit
@@ -78,7 +69,7 @@ void NumberCursor::MoveByStep()
     char* p = text_.buffer + NumberPieces::kMaxDigits - 1;
     int carry = 0;  // 1 carried, -1 borrowed
     for (int i = 0; i < stepDigitCount_ || carry != 0; ++i, --p) {
-        const int d = static_cast<int>(DigitValue(*p)) + carry + sign * (i < stepDigitCount_ ? stepDigits_[i] : 0);
+        const int d = static_cast<int>(DigitValueOf(*p)) + carry + sign * (i < stepDigitCount_ ? stepDigits_[i] : 0);
         carry = d >= base ? 1 : d < 0 ? -1 : 0;
         *p = digits[d - carry * base];
     }

@@ -41,9 +41,14 @@ public:
         return true;
     }
 
-    // Whether every step adds one to the digits (a step of 1 up, or of -1 below zero in
-    // decimal), as Increment does.
-    bool CountsUp() const { return stepMagnitude_ == 1 && up_ && stepDigitCount_ != 0 && style_.base != kLetterBase; }
+    // How every step raises the digits while the magnitude grows by a step of one digit
+    // (2, 16 in hexadecimal, -30 below zero in decimal); none for others and for letters.
+    std::optional<DigitRaise> Raise() const
+    {
+        if (!up_ || stepDigitCount_ == 0 || style_.base == kLetterBase)
+            return std::nullopt;
+        return DigitRaiseOf(stepMagnitude_, style_.base);
+    }
     // Steps left before the text changes more than its digits.
     uint64_t StepsInShape() const { return left_; }
     // Moves `steps` values on at once, writing the text anew.

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,33 @@ struct NumberStyle {
 inline const char* DigitCharacters(const NumberStyle& style)
 {
     return style.lowercase ? "0123456789abcdef" : "0123456789ABCDEF";
+}
+// How the digits of a text move at every step while it keeps its shape, where they move
+// by one digit alone: that digit, `position` places from the last, grows by `by`.
+struct DigitRaise {
+    unsigned by = 1;
+    int position = 0;
+
+    bool operator==(const DigitRaise&) const = default;
+};
+// The raise of a step of `magnitude` in `base` (2, 8, 10 or 16): none where more than
+// one of its digits is not 0.
+inline std::optional<DigitRaise> DigitRaiseOf(uint64_t magnitude, uint32_t base)
+{
+    if (magnitude == 0 || base < 2 || base > 16)
+        return std::nullopt;
+    int position = 0;
+    for (; magnitude % base == 0; magnitude /= base)
+        ++position;
+    if (magnitude >= base)
+        return std::nullopt;
+    return DigitRaise{static_cast<unsigned>(magnitude), position};
+}
+
+// The value of a digit of any base up to 16, in either case.
+inline unsigned DigitValueOf(char c)
+{
+    return c <= '9' ? static_cast<unsigned>(c - '0') : static_cast<unsigned>((c | 0x20) - 'a' + 10);
 }
 // The letters for 1 to 26 in the style's case.
 inline const char* LetterCharacters(const NumberStyle& style)

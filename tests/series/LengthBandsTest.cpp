@@ -29,13 +29,13 @@ constexpr uint64_t kMax = std::numeric_limits<uint64_t>::max();
 constexpr uint64_t kSignBit = uint64_t{1} << 31;
 constexpr uint64_t kBillion = 1000000000;
 
-// A series of values (start, step, n) or of counts (first, terms), and its bands.
+// A series of values (start, step, n) or of counts (first, terms, step), and its bands.
 struct Case {
     const char* name;
     NumberStyle style;
     bool counts;
     int64_t start;  // the first value, or the first count
-    int32_t step;   // values only
+    int32_t step;
     uint64_t terms;
     std::vector<LengthBand> bands;
 };
@@ -54,9 +54,10 @@ Case Values(const char* name, NumberStyle style, int32_t start, int32_t step, ui
     return {name, style, false, start, step, n, std::move(bands)};
 }
 
-Case Counts(const char* name, NumberStyle style, uint64_t first, uint64_t terms, std::vector<LengthBand> bands)
+Case Counts(const char* name, NumberStyle style, uint64_t first, uint64_t terms, std::vector<LengthBand> bands,
+            int32_t step = 1)
 {
-    return {name, style, true, static_cast<int64_t>(first), 0, terms, std::move(bands)};
+    return {name, style, true, static_cast<int64_t>(first), step, terms, std::move(bands)};
 }
 
 // A band of texts without a sign, and one with.
@@ -72,7 +73,7 @@ LengthBand Minus(uint64_t lo, uint64_t hi, std::size_t length, uint64_t terms)
 LengthBands BandsOf(const Case& c)
 {
     if (c.counts)
-        return LengthBands::OfCounts(c.style, static_cast<uint64_t>(c.start), c.terms);
+        return LengthBands::OfCounts(c.style, static_cast<uint64_t>(c.start), c.terms, static_cast<uint64_t>(c.step));
     return LengthBands::OfValues(c.style, static_cast<int32_t>(c.start), c.step, static_cast<int64_t>(c.terms));
 }
 
@@ -112,6 +113,12 @@ const std::vector<Case>& Cases()
                {Band(0, 0, 0, 1), Band(1, 26, 1, 26), Band(27, 27, 2, 1)}),
         Counts("counts that stop at the largest", Style(10), kMax - 2, 5, {Band(kMax - 2, kMax, 20, 3)}),
         Counts("no counts", Style(10), 5, 0, {}),
+        Counts("counts in steps of three past band edges", Style(10), 1, 40,
+               {Band(1, 9, 1, 3), Band(10, 99, 2, 30), Band(100, 118, 3, 7)}, 3),
+        Counts("counts stepping over whole bands", Style(10), 5, 3, {Band(5, 9, 1, 1), Band(1000, 2005, 4, 2)}, 1000),
+        Counts("counts in steps of sixteen in hexadecimal", Style(16), 0x100, 245, {Band(0x100, 0xFFF, 3, 240),
+               Band(0x1000, 0x1040, 4, 5)}, 16),
+        Counts("a count that stays", Style(10), 7, 5, {Band(7, 7, 1, 5)}, 0),
     };
     // clang-format on
     return cases;
@@ -145,7 +152,7 @@ std::vector<Term> Walk(const Case& c)
     const uint64_t walked = c.terms == 0 ? 0 : std::min(c.terms - 1, after) + 1;
     for (uint64_t k = 0; k < walked; ++k) {
         if (c.counts) {
-            const uint64_t count = static_cast<uint64_t>(c.start) + k;
+            const uint64_t count = static_cast<uint64_t>(c.start) + k * static_cast<uint64_t>(c.step);
             terms.push_back({false, count, CountPiecesOf(c.style, count).Length()});
             continue;
         }

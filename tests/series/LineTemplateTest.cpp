@@ -31,7 +31,7 @@ std::string Describe(const LineTemplate& line)
             text += "'" + piece.text + "'";
             break;
         case Field::Entry:
-            text += "{entry}";
+            text += piece.quoted ? "{entry:q}" : "{entry}";
             break;
         case Field::Number:
             text += "{number}";
@@ -47,10 +47,18 @@ std::string Describe(const LineTemplate& line)
             break;
         }
     }
-    for (const NumberStyle& style : line.values)
-        text += " | value: " + StyleText(style);
-    for (const LineTemplate::CountField& count : line.counts)
-        text += " | count from " + std::to_string(count.first) + ": " + StyleText(count.style);
+    for (const LineTemplate::ValueField& field : line.values) {
+        text += " | value";
+        if (field.scale != 1 || field.offset != 0)
+            text += " * " + std::to_string(field.scale) + " + " + std::to_string(field.offset);
+        text += ": " + StyleText(field.style);
+    }
+    for (const LineTemplate::CountField& count : line.counts) {
+        text += " | count from " + std::to_string(count.first);
+        if (count.scale != 1)
+            text += " by " + std::to_string(count.scale);
+        text += ": " + StyleText(count.style);
+    }
     return text;
 }
 
@@ -80,6 +88,67 @@ TEST(ParseLineTemplate, ReadsFieldsFormatsAndEscapesIntoPieces)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Describe(ParseLineTemplate(c.text)), c.pieces) << c.text;
+}
+
+TEST(ParseLineTemplate, ReadsArithmeticAndQuotingIntoTheFields)
+{
+    struct Case {
+        const char* text;
+        const char* pieces;
+    };
+    const Case cases[] = {
+        {"{value+40001}", "{value 0} | value * 1 + 40001: base 10"},
+        {"{value*2+1:04X}", "{value 0} | value * 2 + 1: base 16 zeros width 4"},
+        {"{n-1}{i}", "{count 0}{count 0} | count from 0: base 10"},
+        {"{i*16+0x100:X}", "{count 0} | count from 256 by 16: base 16"},
+        {"{n*16}", "{count 0} | count from 16 by 16: base 10"},
+        // Multiplications first, whatever comes before them; blanks between the parts.
+        {"{value+1*2}{value * 2 * 3 - 4 + 5}", "{value 0}{value 1} | value * 1 + 2: base 10 | value * 6 + 1: base 10"},
+        {"{value+0}{value*1}{value}", "{value 0}{value 0}{value 0} | value: base 10"},
+        {"{n*0+7}{i*0X1F}", "{count 0}{count 1} | count from 7 by 0: base 10 | count from 0 by 31: base 10"},
+        // {i} in letters is {n}'s only where no arithmetic says otherwise.
+        {"{i:A}{i+1:A}", "{count 0}{count 0} | count from 1: letters"},
+        {"{entry:q}", "{entry:q}"},
+        {"{value+40001:q}", "'\"'{value 0}'\"' | value * 1 + 40001: base 10"},
+        {"{n:q04X},{number:q},{sub:q}",
+         "'\"'{count 0}'\",\"'{number}'\",\"'{sub}'\"' | count from 1: base 16 zeros width 4"},
+        {"{value:q}", "'\"'{value 0}'\"' | value: base 10"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Describe(ParseLineTemplate(c.text)), c.pieces) << c.text;
+}
+
+TEST(ParseLineTemplate, RefusesArithmeticAndQuotingItCannotShowNamingTheField)
+{
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"{value+}", "bad arithmetic '{value+}'"},
+        {"{value+x}", "bad arithmetic '{value+x}'"},
+        {"{value/2}", "bad arithmetic '{value/2}'"},
+        {"{value+0x}", "bad arithmetic '{value+0x}'"},
+        {"{value*1152921504606846977}", "bad arithmetic"},
+        {"{value*0x1000000000000000*2}", "bad arithmetic"},
+        {"{value1}", "unknown field '{value1}'"},
+        {"{entry+1}", "'{entry+1}': only {value}, {n} and {i} take arithmetic"},
+        {"{sub*2}", "'{sub*2}': only"},
+        {"{entry:q04}", "'{entry:q04}': only {value}, {n} and {i} take a format; {entry:q} quotes it"},
+        {"{value:qq}", "bad format '{value:qq}'"},
+        {"{value:q}x{n:4q}", "bad format '{n:4q}'"},
+        {"{n-2}", "'{n-2}' gives -1 for the first entry: a count is never negative"},
+        {"{i-1}", "'{i-1}' gives -1"},
+        {"{i*2:A}", "'{i*2:A}' gives 0 for the first entry: a count in letters begins at 1"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ParseLineTemplate(c.text);
+            ADD_FAILURE() << c.text << " was read";
+        } catch (const TemplateError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.text << ": " << e.what();
+        }
+    }
 }
 
 TEST(ParseLineTemplate, RefusesWhatItCannotReadQuotingThePartAtFault)

@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "series/FieldResults.h"
 #include "series/LineTemplate.h"
 #include "series/ListLayout.h"
 #include "series/NumberText.h"
@@ -567,11 +568,32 @@ TEST(GenerateSeries, MatchesLineByLineAssemblyForRandomTemplates)
     // The last of them have fields that begin, end or make up the entry, whose digits
     // stand within a word of the start of every copy of a block.
     const char* const templates[] = {
-        "Tag{n:06}\t{entry}\t{value:08X}", "{entry}", "", "{i:A}{sub}|{number}", "{value:b}/{value:o}/{value:x}",
-        "{n}{n}{value}{value:05}", "{i:03a}:{entry}:{i}", "{sub}", "{value:A}{value:4a}", "{number}{value:d}",
-        "{n:A}", "{value:X}", "x{n:o}y{i:b}z", "{entry}{entry}", "{value:012}{n:012}",
-        "{n}\t{entry}\tBool", "\"{entry}\",\"{value}\",Word", "{n:03},{entry},", "{n} items", "{value}{n}", "{i}",
-        "{number}", "Tag {entry}\t{n:X}",
+        "Tag{n:06}\t{entry}\t{value:08X}",
+        "{entry}",
+        "",
+        "{i:A}{sub}|{number}",
+        "{value:b}/{value:o}/{value:x}",
+        "{n}{n}{value}{value:05}",
+        "{i:03a}:{entry}:{i}",
+        "{sub}",
+        "{value:A}{value:4a}",
+        "{number}{value:d}",
+        "{n:A}",
+        "{value:X}",
+        "x{n:o}y{i:b}z",
+        "{entry}{entry}",
+        "{value:012}{n:012}",
+        "{n}\t{entry}\tBool",
+        "\"{entry}\",\"{value}\",Word",
+        "{n:03},{entry},",
+        "{n} items",
+        "{value}{n}",
+        "{i}",
+        "{number}",
+        "Tag {entry}\t{n:X}",
+        "{entry:q},{value+40001:q}",
+        "{i*3+1:x}|{value*2-5:X}",
+        "{n*0+9}{entry:q}",
     };
     for (uint32_t seed = 1; seed <= 300; ++seed) {
         std::mt19937 random(seed);
@@ -599,6 +621,9 @@ TEST(GenerateSeries, MatchesLineByLineAssemblyForRandomTemplates)
             f.subStart = chance(4) ? INT32_MAX - 200 : static_cast<int32_t>(random() % 20);
         if (chance(4))
             f.subIndexBase = 8;
+        // A field whose result passes 32 bits for some value is refused before the list.
+        if (CheckFieldResults(c.setting, f))
+            continue;
         SeriesOptions options = Options(c.interactive, WidthAnswer::KeepAsIs);
         options.format = f;
         CheckingSink sink;
@@ -623,7 +648,8 @@ TEST(GenerateSeries, TemplateListsOfManyPassesMatchLineByLineAssembly)
         {"the benchmark's template", "Tag{n:06}\t{entry}\t{value:08X}", 0, 200000, 1, 0, 10},
         {"lower-case hexadecimal and letters past ZZZ", "{n:A};{entry};{value:x};{i:a}", 0xFF00, 30000, 1, 0, 16},
         {"negative decimal counting away from zero", "{value:06}|{entry}|{n}", -5, 120000, -1, 0, 10},
-        {"up to the top of the 32-bit range and past it", "{entry} {value:X} {n:o}", INT32_MAX - 70000, 100000, 1, 0, 10},
+        {"up to the top of the 32-bit range and past it", "{entry} {value:X} {n:o}", INT32_MAX - 70000, 100000, 1, 0,
+         10},
         {"counts only, the numbers too long for a word", "{n}", 1999990000, 150000, 1, 0, 10},
         {"octal numbers with sub-addresses and no counts", "{entry}={value:x}", 0, 20000, 1, 3, 8},
         {"sub-addresses with counts", "{n:05}:{entry}", 0, 20000, 1, 3, 10},
@@ -635,6 +661,18 @@ TEST(GenerateSeries, TemplateListsOfManyPassesMatchLineByLineAssembly)
         {"the entry opening a quoted line", "\"{entry}\",\"{value}\",Word", 0, 99999, 1, 0, 10},
         {"a padded count opening the entry", "{n:03},{entry},", 0, 99999, 1, 0, 10},
         {"a count opening a short line", "{n} items", 0, 41185, 1, 0, 10},
+        {"registers counted from 1, in quotes", "\"Tag{n}\",{value+40001:q},Word", 0, 200000, 1, 0, 10},
+        {"a value field in steps of two", "{value*2+1:04X} {entry}", 0, 150000, 1, 0, 10},
+        {"a value field moved below zero", "{entry}={value-100000}", 0, 200000, 1, 0, 10},
+        {"counts in steps of sixteen", "{i*16+0x100:X}\t{entry}", 0, 150000, 1, 0, 10},
+        {"counts in steps of three past every digit count", "{n*3-2}", 0, 400000, 1, 0, 10},
+        {"a count that stays", "{n*0+7};{entry}", 0, 99999, 1, 0, 10},
+        {"letters in steps of two", "{n*2:A} {entry}", 0, 40000, 1, 0, 10},
+        {"quoted entries with sub-addresses and counts", "{entry:q},{n:q}", 0, 30000, 1, 4, 10},
+        {"a value field in steps of twenty, carried", "{value*20:06}|{entry}", 0, 150000, 1, 0, 10},
+        {"a doubled value moving away from zero below it", "{value*2}|{n}", -5, 120000, -1, 0, 10},
+        {"a binary count in steps of four", "{n*4:b};{entry}", 0, 100000, 1, 0, 10},
+        {"hexadecimal in steps of 0x30", "{value*0x30:X} {i*0x300:x}", 0, 150000, 1, 0, 10},
     };
     for (const Case& c : cases) {
         SERIES_SETTING s = Decimal(c.start, c.count);
@@ -655,6 +693,29 @@ TEST(GenerateSeries, TemplateListsOfManyPassesMatchLineByLineAssembly)
             ADD_FAILURE() << c.name << ": " << Difference(sink.text, expected);
         EXPECT_EQ(sink.announced, expected.size()) << c.name;
     }
+}
+
+// Quoted entries whose prefix, delimiter and suffix hold quotes, through the output
+// buffer many times: the doubled quotes stand in every copy of a block.
+TEST(GenerateSeries, QuotedEntriesOfManyPassesMatchLineByLineAssembly)
+{
+    SERIES_SETTING s = Decimal(0, 60000);
+    s.Prefix_Str = "\"D";
+    s.SubAdd_Enable = true;
+    s.SubAdd_Count = 3;
+    s.SubAdd_Delimiter = "\".";
+    s.Suffix_Str = "\"\"";
+    SeriesFormat format;
+    format.lineTemplate = ParseLineTemplate("{entry:q}\t{n*2:q}\t{value+1:q}");
+    SeriesOptions options = Options(true, WidthAnswer::KeepAsIs);
+    options.format = format;
+    CheckingSink sink;
+    ASSERT_EQ(GenerateSeries(s, FilledScreen(s), options, sink), SeriesOutcome(SeriesWritten{}));
+    const std::string expected = ReferenceList(s, format);
+    if (sink.text != expected)
+        ADD_FAILURE() << Difference(sink.text, expected);
+    EXPECT_EQ(sink.announced, expected.size());
+    EXPECT_GT(expected.size(), std::size_t{4} << 20);
 }
 
 TEST(GenerateSeries, WritesDigitsOnlyWhereTheyBelongWhenLinesAreShort)
@@ -1092,6 +1153,28 @@ TEST(SeriesFormat, WritesEntriesThroughTemplatesWithAHeaderAndInColumns)
              f.columns = 1;
          },
          Lines({"0", "1"})},
+        {"arithmetic before the format",
+         [&](SERIES_SETTING& s, SeriesFormat& f) {
+             s = Decimal(0, 3);
+             s.Prefix_Str = "D";
+             f.lineTemplate = through("{entry},{value+40001},{value*2+1:04X},{n-1},{i*16+0x100:X}");
+         },
+         Lines({"D0,40001,0001,0,100", "D1,40002,0003,1,110", "D2,40003,0005,2,120"})},
+        {"a negative result as its 32-bit pattern but in decimal",
+         [&](SERIES_SETTING& s, SeriesFormat& f) {
+             s = Decimal(0, 2);
+             f.lineTemplate = through("{value-1:X} {value-1} {value-1:o}");
+         },
+         Lines({"FFFFFFFF -1 37777777777", "0 0 0"})},
+        {"CSV quoting, the entry's own quotes doubled",
+         [&](SERIES_SETTING& s, SeriesFormat& f) {
+             s = withSubs(7, 1, 2);
+             s.Prefix_Str = "D\"";
+             s.SubAdd_Delimiter = "\"";
+             s.Suffix_Str = "\"x";
+             f.lineTemplate = through("{entry:q},{number:q},{sub:q},{value:q},{n:q03}");
+         },
+         Lines({"\"D\"\"7\"\"0\"\"x\",\"7\",\"0\",\"7\",\"001\"", "\"D\"\"7\"\"1\"\"x\",\"7\",\"1\",\"7\",\"002\""})},
     };
     for (const Case& c : cases) {
         SERIES_SETTING s;

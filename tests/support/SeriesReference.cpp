@@ -35,6 +35,15 @@ std::string FieldText(const NumberStyle& style, bool minus, uint64_t magnitude)
     return std::string(padding, ' ') + (minus ? "-" : "") + digits;
 }
 
+// `text` as a CSV field: in double quotes, each of its own doubled.
+std::string CsvQuoted(const std::string& text)
+{
+    std::string quoted = "\"";
+    for (const char c : text)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
 // One entry through a template: its pieces filled in from the entry's parts.
 std::string ThroughTemplate(const LineTemplate& line, const std::string& entry, const std::string& number,
                             const std::string& subIndex, int32_t value, uint64_t place)
@@ -46,7 +55,7 @@ std::string ThroughTemplate(const LineTemplate& line, const std::string& entry, 
             text += piece.text;
             break;
         case LineTemplate::Field::Entry:
-            text += entry;
+            text += piece.quoted ? CsvQuoted(entry) : entry;
             break;
         case LineTemplate::Field::Number:
             text += number;
@@ -55,16 +64,20 @@ std::string ThroughTemplate(const LineTemplate& line, const std::string& entry, 
             text += subIndex;
             break;
         case LineTemplate::Field::Value: {
-            const NumberStyle& style = line.values[piece.slot];
-            const bool minus = style.base == 10 && value < 0;
-            const uint64_t magnitude =
-                minus ? uint64_t{0} - static_cast<uint64_t>(int64_t{value}) : static_cast<uint32_t>(value);
-            text += FieldText(style, minus, magnitude);
+            // The result in full: the lists that go this way hold it within 32 bits.
+            const LineTemplate::ValueField& field = line.values[piece.slot];
+            const int64_t result = field.scale * int64_t{value} + field.offset;
+            const bool minus = field.style.base == 10 && result < 0;
+            const uint64_t magnitude = minus ? uint64_t{0} - static_cast<uint64_t>(result)
+                                             : static_cast<uint32_t>(static_cast<uint64_t>(result));
+            text += FieldText(field.style, minus, magnitude);
             break;
         }
-        case LineTemplate::Field::Count:
-            text += FieldText(line.counts[piece.slot].style, false, place + line.counts[piece.slot].first);
+        case LineTemplate::Field::Count: {
+            const LineTemplate::CountField& count = line.counts[piece.slot];
+            text += FieldText(count.style, false, count.first + count.scale * place);
             break;
+        }
         }
     }
     return text;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <variant>
 
+#include "series/FieldResults.h"
 #include "series/LineTemplate.h"
 #include "series/ListLayout.h"
 #include "series/SaturatingMath.h"
@@ -129,7 +130,7 @@ std::string CheckTemplateList(std::string_view input)
     const bool shown = (lines & 0x40) != 0 && !format.join && format.lineTemplate->values.empty() &&
                        format.lineTemplate->counts.empty();
     const series::ScreenFacts screen = series::FilledScreen(s);
-    if (series::CheckSetting(s, screen, interactive))
+    if (series::CheckSetting(s, screen, interactive) || series::CheckFieldResults(s, format))
         return "";
     // Halved until what the reference builds fits the size compared: every entry without
     // the template, whether the template uses it or not, and the list through it, before
