@@ -61,8 +61,8 @@ const CLI::Validator kUtf8Text(
 const CLI::Validator kValueText(
     [](std::string& text) { return text.empty() ? std::string("the value is empty") : std::string(); }, "");
 
-// A text option read when it is given (a template, a header): what cannot be read is a
-// refused command line naming the option, not a setting refused later.
+// A text option read when it is given (the template): what cannot be read is a refused
+// command line naming the option, not a setting refused later.
 template <class Read>
 CLI::Option* AddReadTextOption(CLI::App& app, const std::string& name, std::optional<std::string>& given, Read read,
                                const std::string& description)
@@ -246,6 +246,7 @@ void AddGenOptions(CLI::App& app, GenOptions& options)
                    "Lay the list out for a program that imports it: the preset's header lines, "
                    "template, columns, join text, encoding and line end, each unless its option is "
                    "given (see --list-presets)")
+        ->check(kUtf8Text)
         ->type_name("NAME");
     app.add_option("--presets", options.presetsFile,
                    "Read the user's presets from FILE instead of presets.txt in the configuration "

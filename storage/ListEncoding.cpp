@@ -1,8 +1,12 @@
 #include "storage/ListEncoding.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define KUIRETTO_SSE2 1
+#endif
 
 #include "series/Utf8.h"
 
@@ -16,7 +20,6 @@ constexpr std::size_t kOutBytes = std::size_t{1} << 17;
 // characters of a carried lead and the bytes that follow it.
 constexpr std::size_t kStepBytes = 12;
 constexpr uint32_t kReplacement = 0xFFFD;
-constexpr uint64_t kHighBits = 0x8080808080808080;
 
 // How many bytes a character that begins with `lead` declares: 0 for a byte that begins none.
 std::size_t DeclaredLength(unsigned char lead)
@@ -30,14 +33,6 @@ std::size_t DeclaredLength(unsigned char lead)
     if (lead >= 0xF0 && lead <= 0xF4)
         return 4;
     return 0;
-}
-
-// Four ASCII bytes as four UTF-16 little-endian units, in the byte order of this machine.
-uint64_t Widened(uint32_t bytes)
-{
-    uint64_t x = bytes;
-    x = (x | (x << 16)) & 0x0000FFFF0000FFFF;
-    return (x | (x << 8)) & 0x00FF00FF00FF00FF;
 }
 
 }  // namespace
@@ -147,23 +142,35 @@ std::size_t ListEncoder::ToUtf16(std::string_view piece, std::size_t at)
     const char* const data = piece.data();
     const std::size_t size = piece.size();
     while (at < size && kOutBytes - used_ >= kStepBytes) {
-        if constexpr (std::endian::native == std::endian::little) {
-            // Runs of ASCII, eight bytes at a time.
-            while (size - at >= 8 && kOutBytes - used_ >= 16 + kStepBytes) {
-                uint64_t eight = 0;
-                std::memcpy(&eight, data + at, 8);
-                if ((eight & kHighBits) != 0)
-                    break;
-                const uint64_t low = Widened(static_cast<uint32_t>(eight));
-                const uint64_t high = Widened(static_cast<uint32_t>(eight >> 32));
-                std::memcpy(out_.get() + used_, &low, 8);
-                std::memcpy(out_.get() + used_ + 8, &high, 8);
-                used_ += 16;
-                at += 8;
-            }
-            if (at == size)
+#ifdef KUIRETTO_SSE2
+        // Runs of ASCII, 64 bytes at a time, each widened by a zero byte.
+        const __m128i zero = _mm_setzero_si128();
+        char* out = out_.get() + used_;
+        const char* const outEnd = out_.get() + kOutBytes - kStepBytes;
+        while (size - at >= 64 && outEnd - out >= 128) {
+            const auto* in = reinterpret_cast<const __m128i*>(data + at);
+            const __m128i a = _mm_loadu_si128(in);
+            const __m128i b = _mm_loadu_si128(in + 1);
+            const __m128i c = _mm_loadu_si128(in + 2);
+            const __m128i d = _mm_loadu_si128(in + 3);
+            if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))) != 0)
                 break;
+            auto* to = reinterpret_cast<__m128i*>(out);
+            _mm_storeu_si128(to, _mm_unpacklo_epi8(a, zero));
+            _mm_storeu_si128(to + 1, _mm_unpackhi_epi8(a, zero));
+            _mm_storeu_si128(to + 2, _mm_unpacklo_epi8(b, zero));
+            _mm_storeu_si128(to + 3, _mm_unpackhi_epi8(b, zero));
+            _mm_storeu_si128(to + 4, _mm_unpacklo_epi8(c, zero));
+            _mm_storeu_si128(to + 5, _mm_unpackhi_epi8(c, zero));
+            _mm_storeu_si128(to + 6, _mm_unpacklo_epi8(d, zero));
+            _mm_storeu_si128(to + 7, _mm_unpackhi_epi8(d, zero));
+            out += 128;
+            at += 64;
         }
+        used_ = static_cast<std::size_t>(out - out_.get());
+        if (at == size)
+            break;
+#endif
         if (static_cast<unsigned char>(data[at]) < 0x80) {
             PutUnit(static_cast<unsigned char>(data[at]));
             ++at;

@@ -126,7 +126,7 @@ TEST(ListEncoding, WhatBeginsNoCharacterIsTheReplacementCharacter)
     }
 }
 
-SERIES_SETTING LongList(const char* prefix, const char* suffix, int32_t count)
+SERIES_SETTING LongList(const char* prefix, const char* suffix, const char* delimiter, int32_t count)
 {
     SERIES_SETTING s;
     s.Radix = series::IndexOf(series::Radix::Decimal);
@@ -137,17 +137,22 @@ SERIES_SETTING LongList(const char* prefix, const char* suffix, int32_t count)
     s.Suffix_Str = suffix;
     s.SubAdd_Enable = true;
     s.SubAdd_Count = 3;
-    s.SubAdd_Delimiter = "ｰ";
+    s.SubAdd_Delimiter = delimiter;
     return s;
 }
 
 // Lists of several MB, past every buffer on the way (the generator's, the encoder's, the
-// file's), ASCII for the fast path and with characters of every length, which fall
-// across the edges of the pieces, against the plain encoding, in pieces of sizes that
-// meet those edges in every way.
+// file's), against the plain encoding, in pieces of sizes that meet those edges in every
+// way: ASCII alone, the fast path's; runs of ASCII longer than its stride broken by
+// characters at every offset of it; characters of every length, which fall across the
+// edges of the pieces.
 TEST(ListEncoding, LongListsAgainstThePlainEncoding)
 {
-    for (const SERIES_SETTING& s : {LongList("D", "", 300000), LongList("ﾃﾞｰﾀé", "😀番", 120000)}) {
+    const SERIES_SETTING lists[] = {
+        LongList("D", "", ".", 300000),
+        LongList("Tag_of_a_name_longer_than_the_sixty_four_bytes_that_are_widened_at_once_", "ﾃ", "é", 60000),
+        LongList("ﾃﾞｰﾀé", "😀番", "ｰ", 120000)};
+    for (const SERIES_SETTING& s : lists) {
         SCOPED_TRACE(s.Prefix_Str);
         const std::string list = series::MakeSeries(s, series::FilledScreen(s), {}).text;
         ASSERT_GT(list.size(), std::size_t{4} << 20);
@@ -167,7 +172,7 @@ TEST(ListEncoding, LongListsAgainstThePlainEncoding)
 TEST(ListEncoding, ListFileWritesTheListInItsEncoding)
 {
     TempFolder folder;
-    const SERIES_SETTING s = LongList("ﾃﾞｰﾀ", "😀", 200000);
+    const SERIES_SETTING s = LongList("ﾃﾞｰﾀ", "😀", "ｰ", 200000);
     const std::string list = series::MakeSeries(s, series::FilledScreen(s), {}).text;
     struct Case {
         ListEncoding encoding;
