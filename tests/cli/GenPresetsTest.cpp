@@ -115,7 +115,13 @@ class GenPresetTest : public testing::TestWithParam<PresetCase> {};
 TEST_P(GenPresetTest, WritesThePublishedExample)
 {
     const PresetCase& c = GetParam();
-    const GenResult result = RunGenProcess(c.args);
+    // An empty presets file of the test's own: the user's file is not the test's.
+    const TempFolder folder;
+    const std::string presets = folder.File("presets.txt");
+    WriteFile(presets, "");
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--presets", presets});
+    const GenResult result = RunGenProcess(args);
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_THAT(result.err, IsEmpty());
     if (c.whole)
