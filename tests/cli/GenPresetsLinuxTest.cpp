@@ -91,14 +91,13 @@ TEST_F(GenDefaultPresetsTest, ABadFileStopsOnlyWhatAsksForAPreset)
     EXPECT_THAT(result.out, IsEmpty());
 }
 
-// A relative XDG_CONFIG_HOME is not taken, as the XDG base directory specification asks.
-TEST_F(GenDefaultPresetsTest, HomesConfigWithoutAnAbsoluteXdgConfigHome)
+TEST_F(GenDefaultPresetsTest, HomesConfigWithoutXdgConfigHome)
 {
     const std::filesystem::path home = folder_.Path() / "home";
     WritePresets(home / ".config", "[at-home]\ntemplate = H{n}\n");
     const EnvironmentVariable homeVariable("HOME", home.string());
-    for (const std::optional<std::string>& xdg :
-         {std::optional<std::string>(), std::optional<std::string>("relative")}) {
+    for (const std::optional<std::string>& xdg : {std::optional<std::string>(), std::optional<std::string>("")}) {
+        SCOPED_TRACE(xdg ? "empty" : "unset");
         const EnvironmentVariable xdgVariable("XDG_CONFIG_HOME", xdg);
         const GenResult result = RunGenProcess({"--preset", "at-home", "--start", "0", "--count", "1"});
         EXPECT_EQ(result.exitCode, 0) << result.err;
