@@ -52,54 +52,17 @@ CLI::Option* AddDecimalOption(CLI::App& app, const std::string& name, Field& fie
 // An empty file name would silently mean standard output or name no file at all.
 const CLI::Validator kFileName(
     [](std::string& text) { return text.empty() ? std::string("the file name is empty") : std::string(); }, "");
-// Whether the bytes are UTF-8: no stray or missing continuation byte, no overlong form,
-// no surrogate, nothing above U+10FFFF.
-bool IsUtf8(std::string_view text)
-{
-    const auto byte = [text](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned char lead = byte(i);
-        std::size_t more = 0;
-        // The second byte's range rules out overlong forms, surrogates and values past U+10FFFF.
-        unsigned char low = 0x80, high = 0xBF;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            more = 1;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            more = 2;
-            low = lead == 0xE0 ? 0xA0 : low;
-            high = lead == 0xED ? 0x9F : high;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            more = 3;
-            low = lead == 0xF0 ? 0x90 : low;
-            high = lead == 0xF4 ? 0x8F : high;
-        } else {
-            return false;
-        }
-        if (text.size() - i <= more || byte(i + 1) < low || byte(i + 1) > high)
-            return false;
-        for (std::size_t k = 2; k <= more; ++k) {
-            if (!series::IsUtf8Continuation(text[i + k]))
-                return false;
-        }
-        i += more + 1;
-    }
-    return true;
-}
-
 // The list is UTF-8 (or code page 932 made from it): a text of other bytes would end in
 // it as broken characters.
 const CLI::Validator kUtf8Text(
-    [](std::string& text) { return IsUtf8(text) ? std::string() : std::string("the text is not valid UTF-8"); }, "");
+    [](std::string& text) { return series::IsUtf8(text) ? std::string() : std::string("the text is not valid UTF-8"); },
+    "");
 // An empty end would name no value, where an empty start means "not entered".
 const CLI::Validator kValueText(
     [](std::string& text) { return text.empty() ? std::string("the value is empty") : std::string(); }, "");
 
-// A text option read when it is given (a template, a header): what cannot be read is a
-// refused command line naming the option, not a setting refused later.
+// A text option read when it is given (the template): what cannot be read is a refused
+// command line naming the option, not a setting refused later.
 template <class Read>
 CLI::Option* AddReadTextOption(CLI::App& app, const std::string& name, std::optional<std::string>& given, Read read,
                                const std::string& description)
@@ -130,7 +93,8 @@ std::string ExitStatusSection()
            line(GenExit::BadOptions, "the command line was refused") +
            line(GenExit::Refused, "the setting was refused (its message names the option to mend)") +
            line(GenExit::FileError,
-                "a file could not be read or written: --settings, --slots, --output or standard output");
+                "a file could not be read or written: --settings, --slots, the presets file, --output or "
+                "standard output; or the presets file was refused (its message names the line)");
 }
 
 }  // namespace
@@ -197,7 +161,7 @@ void AddGenOptions(CLI::App& app, GenOptions& options)
         ->default_str("1");
     // Only the two names: a transformer would take its values ("0", "1") as well.
     app.add_option_function<std::string>(
-           "--eol", [&options](const std::string& name) { options.lfLineEnds = name == "lf"; },
+           "--eol", [&options](const std::string& name) { options.lineEnd = name == "lf" ? "\n" : "\r\n"; },
            "Line end: CR LF or LF alone")
         ->check(CLI::IsMember(std::vector<std::string>{"crlf", "lf"}).description(""))
         ->type_name("crlf|lf")
@@ -221,22 +185,42 @@ void AddGenOptions(CLI::App& app, GenOptions& options)
         "its 32-bit pattern but in d) or A a (letters: 1 is A, 27 is AA); q quotes any field as CSV "
         "does, the entry's own quotes doubled; {{ and }} are braces, \\t a tab, \\\\ a backslash. "
         "Examples: 'Tag{n:03}\\t{entry}', '{entry:q},{value+40001:q}', '{i*16+0x100:04X}'");
-    AddReadTextOption(
-        app, "--header", options.headerText,
-        [&options](const std::string& text) { options.header = series::ReadEscapes(text); },
-        "Write TEXT as a line before the list, when the list has lines; \\t and \\\\ as in "
-        "--template");
+    // Given again, a line more: every occurrence takes one text, in order.
+    app.add_option_function<std::vector<std::string>>(
+           "--header",
+           [&options](const std::vector<std::string>& texts) {
+               for (const std::string& text : texts) {
+                   options.headerTexts.push_back(text);
+                   try {
+                       options.header.push_back(series::ReadEscapes(text));
+                   } catch (const series::TemplateError& e) {
+                       throw CLI::ValidationError("--header", e.what());
+                   }
+               }
+           },
+           "Write TEXT as a line before the list, when the list has lines; given again, a line "
+           "more, in order, each ended by the line end; \\t and \\\\ as in --template")
+        ->check(kUtf8Text)
+        ->allow_extra_args(false)
+        ->type_name("TEXT");
     app.add_flag("--fix-width", options.fixWidth,
                  "When a number is longer than the digit count, widen the digit count to the "
                  "longest number (default: write longer numbers in full; a preview never widens)");
     app.add_flag("--preview", options.preview,
                  "Quiet mode: stop after a little over 100 lines (1000 at most), each cut past 128 KiB with an "
                  "ellipsis, as the window's preview does");
-    app.add_option("--encoding", options.cp932, "Encoding of the output")
-        ->transform(CLI::CheckedTransformer(
-                        std::map<std::string, bool>{{"utf-8", false}, {"cp932", true}})
-                        .description(""))
-        ->type_name("utf-8|cp932")
+    std::vector<std::string> encodings;
+    std::string encodingNames;
+    for (const storage::ListEncodingName& known : storage::kListEncodingNames) {
+        encodings.emplace_back(known.name);
+        encodingNames += (encodingNames.empty() ? "" : "|") + std::string(known.name);
+    }
+    app.add_option_function<std::string>(
+           "--encoding", [&options](const std::string& name) { options.encoding = storage::ListEncodingNamed(name); },
+           "Encoding of the output: utf-8-bom begins the list with the BOM EF BB BF, utf-16le is "
+           "UTF-16 little-endian with the BOM FF FE; a list of no lines stays empty")
+        ->check(CLI::IsMember(encodings).description(""))
+        ->type_name(encodingNames)
         ->default_str("utf-8");
     app.add_option("--output", options.output,
                    "Write to FILE instead of standard output; FILE is replaced only once the whole "
@@ -260,6 +244,21 @@ void AddGenOptions(CLI::App& app, GenOptions& options)
     slots->needs(slot);
     slot->needs(slots);
     settings->excludes(slots);
+    app.add_option("--preset", options.preset,
+                   "Lay the list out for a program that imports it: the preset's header lines, "
+                   "template, columns, join text, encoding and line end, each unless its option is "
+                   "given (see --list-presets)")
+        ->check(kUtf8Text)
+        ->type_name("NAME");
+    app.add_option("--presets", options.presetsFile,
+                   "Read the user's presets from FILE instead of presets.txt in the configuration "
+                   "folder ($XDG_CONFIG_HOME/kuiretto or ~/.config/kuiretto; on Windows %APPDATA%\\kuiretto), "
+                   "which needs not exist")
+        ->check(kFileName)
+        ->type_name("FILE");
+    app.add_flag("--list-presets", options.listPresets,
+                 "Print the name of every preset, built-in first, then the user's, with what it is for, "
+                 "and write no list");
 }
 
 void ParseGenOptions(CLI::App& app, int argc, const char* const* argv)

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "series/LineTemplate.h"
+#include "storage/ListEncoding.h"
 
 namespace CLI {
 class App;
@@ -30,20 +32,30 @@ struct GenOptions {
     int32_t subStart = 0;                     // the first sub-index
     int32_t repeat = 1;                       // every line this many times in a row
     bool lowercase = false;                   // hexadecimal digits a to f
-    bool lfLineEnds = false;                  // LF instead of CR LF
+    std::optional<std::string> lineEnd;       // default CR LF
     std::optional<std::string> join;          // the entries on one line, separated by this
     std::optional<int32_t> columns;           // entries on each line, separated by the join text
     std::optional<std::string> templateText;  // as given, and read into lineTemplate
     std::optional<series::LineTemplate> lineTemplate;
-    std::optional<std::string> headerText;    // as given
-    std::optional<std::string> header;        // headerText with its escapes read
+    std::vector<std::string> headerTexts;     // the lines as given, in order
+    std::vector<std::string> header;          // headerTexts with their escapes read
     bool fixWidth = false;                    // answer Yes to the width question
     bool preview = false;                     // quiet mode
-    bool cp932 = false;                       // output in code page 932 instead of UTF-8
+    std::optional<storage::ListEncoding> encoding;  // default UTF-8
     std::string output;                       // empty: standard output
     std::optional<std::string> settingsFile;  // a setting.dat to start from
     std::optional<std::string> slotsFile;     // a slot file to take slot `slot` from
     std::optional<int32_t> slot;              // 1 to kSlotCount, as the window numbers them
+    std::optional<std::string> preset;        // a preset's name: the parts above it sets where absent
+    std::optional<std::string> presetsFile;   // instead of the user's presets file
+    bool listPresets = false;                 // print the presets instead of a list
+    // What a refusal of the template, the header or the join text names: the option, or
+    // the preset the text came from.
+    struct TextOrigins {
+        std::string templateText = "--template";
+        std::string header = "--header";
+        std::string join = "--join";
+    } origins;
 };
 
 // Declares every option of kuiretto-gen on `app`, bound to `options`.

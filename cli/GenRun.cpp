@@ -7,9 +7,11 @@
 #include <string_view>
 #include <system_error>
 #include <variant>
+#include <vector>
 
 #include "cli/BaseSetting.h"
 #include "cli/GenMessages.h"
+#include "cli/GenPresets.h"
 #include "cli/GenSetting.h"
 #include "series/FieldResults.h"
 #include "series/SeriesGenerator.h"
@@ -46,9 +48,15 @@ private:
     std::ostream& err_;
 };
 
-int Generate(const GenOptions& options, std::ostream& err)
+int Generate(const GenOptions& given, std::ostream& out, std::ostream& err)
 {
     StandardErrorMessages messages(err);
+    const std::vector<storage::ListPreset> userPresets = UserPresets(given, messages);
+    if (given.listPresets) {
+        out << PresetList(userPresets) << std::flush;
+        return GenExit::Ok;
+    }
+    const GenOptions options = WithPreset(given, userPresets);
     const series::SeriesFormat format = FormatFromOptions(options);
     series::SERIES_SETTING base = BaseSetting(options, messages);
     const bool startEntered = StartEntered(options, base);
@@ -63,7 +71,7 @@ int Generate(const GenOptions& options, std::ostream& err)
     }
 
     // Opened once the list is written, so a refused setting leaves an existing file alone.
-    storage::ListFile output(options.output);
+    storage::ListFile output(options.output, options.encoding.value_or(storage::ListEncoding::Utf8));
     series::SeriesOptions generation;
     generation.Interactive = !options.preview;
     generation.width = options.fixWidth ? series::WidthAnswer::Ask : series::WidthAnswer::KeepAsIs;
@@ -88,14 +96,19 @@ int Generate(const GenOptions& options, std::ostream& err)
 
 }  // namespace
 
-int RunGen(const GenOptions& options, std::ostream& err)
+int RunGen(const GenOptions& options, std::ostream& out, std::ostream& err)
 {
     try {
-        return Generate(options, err);
+        return Generate(options, out, err);
+    } catch (const UnknownPreset& e) {
+        Say(err, e.what());
+        return GenExit::BadOptions;
     } catch (const RefusedOptions& e) {
         Say(err, e.what());
         return GenExit::Refused;
     } catch (const UnreadableSettings&) {
+        return GenExit::FileError;
+    } catch (const UnreadablePresets&) {
         return GenExit::FileError;
     } catch (const std::system_error& e) {
         // A reader that closed its end of the pipe wants no more: end quietly, as filters do.

@@ -74,6 +74,11 @@ const char* OptionOf(ListText text)
 
 }  // namespace
 
+bool IsCp932(const GenOptions& options)
+{
+    return options.encoding == storage::ListEncoding::Cp932;
+}
+
 UnencodableText::UnencodableText(const std::string& option, const std::string& text)
     : RefusedOptions(option + " '" + QuotedPart(text) + "' cannot be written in CP932")
 {
@@ -87,7 +92,7 @@ SeriesFormat FormatFromOptions(const GenOptions& options)
     format.subIndexBase = static_cast<uint32_t>(options.subRadix);
     format.subStart = options.subStart;
     format.repeat = options.repeat;
-    format.lineEnd = options.lfLineEnds ? "\n" : "\r\n";
+    format.lineEnd = options.lineEnd.value_or("\r\n");
     format.join = options.join;
     if (options.columns) {
         format.columns = *options.columns;
@@ -95,24 +100,24 @@ SeriesFormat FormatFromOptions(const GenOptions& options)
     }
     format.lineTemplate = options.lineTemplate;
     format.header = options.header;
-    format.cp932 = options.cp932;
-    if (!options.cp932)
+    format.cp932 = IsCp932(options);
+    if (!format.cp932)
         return format;
     // The texts are written as they are held: in code page 932 from here on.
-    const auto encode = [](std::string& text, const char* option, const std::string& given) {
+    const auto encode = [](std::string& text, const std::string& origin, const std::string& given) {
         std::string encoded;
         if (!storage::Utf8ToCp932(text, encoded))
-            throw UnencodableText(option, given);
+            throw UnencodableText(origin, given);
         text = std::move(encoded);
     };
     if (format.join)
-        encode(*format.join, "--join", *format.join);
+        encode(*format.join, options.origins.join, *format.join);
     if (format.lineTemplate) {
         for (series::LineTemplate::Piece& piece : format.lineTemplate->pieces)
-            encode(piece.text, "--template", options.templateText.value_or(""));
+            encode(piece.text, options.origins.templateText, options.templateText.value_or(""));
     }
-    if (format.header)
-        encode(*format.header, "--header", options.headerText.value_or(""));
+    for (std::size_t line = 0; line < format.header.size(); ++line)
+        encode(format.header[line], options.origins.header, options.headerTexts[line]);
     return format;
 }
 
@@ -156,7 +161,7 @@ SERIES_SETTING SettingFromOptions(const GenOptions& options, SERIES_SETTING base
         throw RefusedOptions("--sub-start " + IntToStr(format.subStart) + " with --sub " +
                              IntToStr(setting.SubAdd_Count) + " gives sub-indexes up to " + IntToStr(largestSubIndex) +
                              "; the largest is 2147483647");
-    if (options.cp932) {
+    if (IsCp932(options)) {
         if (const std::optional<ListText> failed = storage::EncodeListTextsCp932(setting))
             throw UnencodableText(OptionOf(*failed), storage::ListTextOf(setting, *failed));
     }

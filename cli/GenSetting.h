@@ -19,8 +19,12 @@ public:
     UnencodableText(const std::string& option, const std::string& text);
 };
 
+// Whether the list is written in code page 932 (--encoding cp932), which the generator
+// writes itself from texts made so beforehand.
+bool IsCp932(const GenOptions& options);
+
 // How the options lay the lines out: radix 2, --lower, --sub-radix, --sub-start, --repeat,
-// --eol, --join, --columns (joined by a tab without --join), --template and --header.
+// --eol, --join, --columns (joined by a tab without --join), --template and every --header.
 // With --encoding cp932 the join text and the texts of the template and the header are
 // already in code page 932; throws UnencodableText for one that code page 932 cannot hold.
 series::SeriesFormat FormatFromOptions(const GenOptions& options);

@@ -21,5 +21,5 @@ int main(int argc, char** argv)  // NOLINT(bugprone-exception-escape)
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? GenExit::Ok : GenExit::BadOptions;
     }
-    return RunGen(options, std::cerr);
+    return RunGen(options, std::cout, std::cerr);
 }

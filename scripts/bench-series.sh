@@ -6,7 +6,9 @@
 # list against `cat` of a file of the same bytes in /dev/shm, all to /dev/null, whole
 # process, each as a ratio beside its goal; a list of 10 million lines written through
 # a template beside the same list without one, with the peak memory of template lists
-# of 1, 10 and 100 million lines; and the work that must not grow with a value: the
+# of 1, 10 and 100 million lines; a list of 10 million lines through a preset, in UTF-8
+# and in UTF-16, beside the same list without a template, with its peak memory; and the
+# work that must not grow with a value: the
 # quiet preview of a series that wraps past the 32-bit range, at every value too, and
 # the first byte of such a list, quiet previews of values no screen gives (a value of
 # 2147483647 lines, numbers padded to 2147483647 digits), and numbers padded to
@@ -115,6 +117,25 @@ beside_plain "10,000,000 quoted CSV rows numbered from 1" \
 for count in 1000000 10000000 100000000; do
   awk -v c="$count" -v m="$(peak_mb "$gen $(tagged $count) > /dev/null")" \
     'BEGIN { printf "   peak memory of %d template lines: %s MB (goal: the same whatever the count)\n", c, m }'
+done
+
+echo
+echo "== A list through a preset beside the same list without a template, each encoding alike, to /dev/null,"
+echo "   whole process"
+bare="--start 0 --count 10000000 --prefix Valve_"
+for encoding in utf-8 utf-16le; do
+  plain="$bare --encoding $encoding"
+  preset="$plain --preset studio5000"
+  a=$(best_seconds "$gen $plain > /dev/null")
+  b=$(best_seconds "$gen $preset > /dev/null")
+  # shellcheck disable=SC2086 # the options, one word each
+  awk -v a="$a" -v b="$b" -v pa="$("$gen" $plain | wc -c)" -v pb="$("$gen" $preset | wc -c)" \
+    -v m="$(peak_mb "$gen $preset > /dev/null")" 'BEGIN {
+    printf "   10,000,000 lines without a template (%s): %8.1f ms, %5.1f M lines/s, %6.0f MB/s\n", ARGV[1], a * 1000, 10 / a, pa / a / 1e6
+    printf "   10,000,000 lines through the preset (%s): %8.1f ms, %5.1f M lines/s, %6.0f MB/s, peak memory %s MB\n",
+           ARGV[2], b * 1000, 10 / b, pb / b / 1e6, m
+    printf "   the preset list at %.2f of the speed in lines (goal >= 0.5), %.2f in bytes\n", a / b, (pb / b) / (pa / a) }' \
+    "$plain" "$preset"
 done
 
 echo

@@ -71,10 +71,10 @@ public:
     template <class Out>
     void PutHeader(Out& out) const
     {
-        if (!layout_.hasHeader)
-            return;
-        out.Put(layout_.header);
-        out.EndEntry(layout_.listEnd, true);
+        for (const std::string& line : layout_.header) {
+            out.Put(line);
+            out.EndEntry(layout_.listEnd, true);
+        }
     }
 
     // Assembles the first `entries` entries of the lines of one value into `out`, its

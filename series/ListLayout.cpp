@@ -44,8 +44,7 @@ ListLayout::ListLayout(const SERIES_SETTING& s, const SeriesFormat& format)
       subIndexes(SubIndexStyleOf(s, format.subIndexBase, format.lowercase, format.subStart)),
       subStart(format.subStart),
       line(format.lineTemplate ? *format.lineTemplate : EntryAlone()),
-      header(format.header ? std::string_view(*format.header) : std::string_view()),
-      hasHeader(format.header.has_value()),
+      header(format.header),
       entryEnd(format.join && format.columns != 1 ? std::string_view(*format.join) : std::string_view(format.lineEnd)),
       listEnd(format.lineEnd),
       joined(format.join && format.columns != 1),
@@ -140,8 +139,8 @@ uint64_t ListLayout::ListBytes(int64_t values) const
                        MulSat(uses, LengthBands::OfCounts(count.style, count.first, entries, count.scale).Bytes()));
     }
     total = AddSat(total, EndBytes(0, entries));
-    if (hasHeader)
-        total = AddSat(total, header.size() + listEnd.size());
+    for (const std::string& headerLine : header)
+        total = AddSat(total, headerLine.size() + listEnd.size());
     // The last entry ends with the line end, also where it would end with the join text.
     if (total == kSaturated)
         return total;
@@ -179,7 +178,10 @@ uint64_t ListLayout::LongestLineBytes(int64_t values) const
     }
     const uint64_t onALine = std::min(perLine, entries);
     const uint64_t longest = AddSat(MulSat(onALine, entry), MulSat(onALine - 1, entryEnd.size()));
-    return std::max<uint64_t>(longest, hasHeader ? header.size() : 0);
+    uint64_t longestHeader = 0;
+    for (const std::string& headerLine : header)
+        longestHeader = std::max<uint64_t>(longestHeader, headerLine.size());
+    return std::max(longest, longestHeader);
 }
 
 }  // namespace series

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "series/LineTemplate.h"
 #include "series/NumberText.h"
@@ -30,8 +32,7 @@ struct ListLayout {
     NumberStyle subIndexes;     // the sub-indexes
     int32_t subStart;           // the first sub-index
     const LineTemplate& line;   // the pieces of every entry
-    std::string_view header;    // the line before the list, if `hasHeader`
-    bool hasHeader;
+    const std::vector<std::string>& header;  // the lines before the list
     std::string_view entryEnd;  // ends an entry within a line: the join text, or the line end
     std::string_view listEnd;   // ends every line, the list's last included: the line end
     bool joined;                // entries share lines, entryEnd between them

@@ -52,7 +52,7 @@ public:
 
     // Announces the list's bytes to the sink and takes a buffer for them.
     void Begin(uint64_t totalBytes);
-    // The header line, before the first value.
+    // The header lines, before the first value.
     void WriteHeader();
     // The lines of `count` values from the one `texts` holds, stepping it after each.
     void Write(ValueTexts& texts, int64_t count);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "series/LineTemplate.h"
 
@@ -23,8 +24,8 @@ struct SeriesFormat {
     int32_t columns = 0;
     // Present: every entry is written through it; none: the entry alone.
     std::optional<LineTemplate> lineTemplate;
-    // Present: a line before the list, ended by lineEnd, when the list has lines.
-    std::optional<std::string> header;
+    // The lines before the list, in order, each ended by lineEnd, when the list has lines.
+    std::vector<std::string> header;
     // The texts of the setting and of this format are code page 932 bytes: where a shown
     // line is cut, it ends before a whole character of that code page, and the mark is
     // written in it.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -10,6 +11,7 @@
 #include "storage/FileBytes.h"
 #include "tests/cli/GenOutputFileTest.h"
 #include "tests/cli/GenProcess.h"
+#include "tests/support/PlainUtf16.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -420,6 +422,46 @@ INSTANTIATE_TEST_SUITE_P(
                  "--join '😀' cannot be written in CP932"}),
     [](const testing::TestParamInfo<FailCase>& info) { return std::string(info.param.name); });
 
+// The encodings the programs a list goes into read: UTF-8 with and without its BOM, UTF-16
+// little-endian with its BOM, line ends included, for the whole list and its preview.
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, GenListTest,
+    testing::Values(
+        ListCase{"Utf8IsTheDefault",
+                 {"--encoding", "utf-8", "--start", "0", "--count", "1", "--prefix", "ﾃ"},
+                 Lines({"ﾃ0"})},
+        ListCase{"Utf8WithItsBom",
+                 {"--encoding", "utf-8-bom", "--start", "0", "--count", "2", "--prefix", "ﾃﾞｰﾀ", "--header", "番地"},
+                 "\xEF\xBB\xBF" + Lines({"番地", "ﾃﾞｰﾀ0", "ﾃﾞｰﾀ1"})},
+        ListCase{"Utf16WithItsBomAndLineEnds",
+                 {"--encoding", "utf-16le", "--start", "9", "--count", "2"},
+                 std::string("\xFF\xFE" "9\0\r\0\n\0" "1\0" "0\0\r\0\n\0", 16)},
+        ListCase{"Utf16OfKanaAndCharactersPastU+FFFF",
+                 {"--encoding", "utf-16le", "--start", "0", "--count", "3", "--prefix", "ﾃﾞｰﾀ", "--suffix", "😀",
+                  "--eol", "lf", "--header", "番地"},
+                 PlainUtf16("番地\nﾃﾞｰﾀ0😀\nﾃﾞｰﾀ1😀\nﾃﾞｰﾀ2😀\n")},
+        ListCase{"Utf16Preview",
+                 {"--encoding", "utf-16le", "--start", "0", "--count", "500", "--preview"},
+                 PlainUtf16(LineRange(0, 100, Decimal))},
+        ListCase{"Utf16LongList",
+                 {"--encoding", "utf-16le", "--start", "0", "--count", "300000", "--prefix", "ﾃ", "--sub", "2"},
+                 PlainUtf16(LineRange(
+                     0, 599999, [](int i) { return "ﾃ" + std::to_string(i / 2) + "." + std::to_string(i % 2); }))}),
+    [](const testing::TestParamInfo<ListCase>& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), '+', '_');
+        return name;
+    });
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, GenFailTest,
+    testing::Values(FailCase{"EncodingOfAnotherName",
+                             {"--encoding", "utf16", "--start", "0"},
+                             1,
+                             "--encoding: utf16 not in {utf-8,utf-8-bom,utf-16le,cp932}"},
+                    FailCase{"EncodingByNumber", {"--encoding", "1", "--start", "0"}, 1, "--encoding: 1 not in"}),
+    [](const testing::TestParamInfo<FailCase>& info) { return std::string(info.param.name); });
+
 // A start given on the command line is a start entered, whatever it reads; the -1 of a
 // settings file still means that none was.
 INSTANTIATE_TEST_SUITE_P(
@@ -467,6 +509,12 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"Header",
                  {"--start", "0", "--count", "2", "--header", "Tag\\tAddress"},
                  Lines({"Tag\tAddress", "0", "1"})},
+        ListCase{"HeaderLinesInOrderAnEmptyOneToo",
+                 {"--start", "0", "--count", "2", "--header", "remark,A", "--header=", "--header", "TYPE\\tNAME"},
+                 Lines({"remark,A", "", "TYPE\tNAME", "0", "1"})},
+        ListCase{"HeaderLinesEndedByTheLineEnd",
+                 {"--start", "0", "--count", "1", "--header", "A", "--header", "B", "--eol", "lf"},
+                 "A\nB\n0\n"},
         ListCase{"HeaderBeforeJoinedEntries",
                  {"--start", "0", "--count", "3", "--join", ",", "--header", "H", "--eol", "lf"},
                  "H\n0,1,2\n"},
@@ -516,22 +564,33 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     TagLists, GenFailTest,
     testing::Values(
-        FailCase{"TemplateUnknownField", {"--start", "0", "--template", "Tag{name}"}, 1,
+        FailCase{"TemplateUnknownField",
+                 {"--start", "0", "--template", "Tag{name}"},
+                 1,
                  "--template: unknown field '{name}'"},
         FailCase{"TemplateBadFormat", {"--start", "0", "--template", "{n:3q}"}, 1, "--template: bad format '{n:3q}'"},
-        FailCase{"TemplateFormatOnAFieldThatTakesNone", {"--start", "0", "--template", "{entry:03}"}, 1,
+        FailCase{"TemplateFormatOnAFieldThatTakesNone",
+                 {"--start", "0", "--template", "{entry:03}"},
+                 1,
                  "--template: '{entry:03}': only {value}, {n} and {i} take a format"},
-        FailCase{"TemplateOpenBraceUnclosed", {"--start", "0", "--template", "Tag{n"}, 1,
+        FailCase{"TemplateOpenBraceUnclosed",
+                 {"--start", "0", "--template", "Tag{n"},
+                 1,
                  "--template: '{' without its '}' in '{n'"},
-        FailCase{"TemplateCloseBraceUnopened", {"--start", "0", "--template", "{n}a}b"}, 1,
+        FailCase{"TemplateCloseBraceUnopened",
+                 {"--start", "0", "--template", "{n}a}b"},
+                 1,
                  "--template: '}' without its '{' in 'a}'"},
-        FailCase{"TemplateUnknownEscape", {"--start", "0", "--template", "a\\nb"}, 1,
-                 "--template: unknown escape '\\n'"},
-        FailCase{"HeaderUnknownEscape", {"--start", "0", "--header", "C:\\data"}, 1,
-                 "--header: unknown escape '\\d'"},
-        FailCase{"TemplateNotInCp932", {"--encoding", "cp932", "--start", "0", "--template", "😀{n}"}, 2,
+        FailCase{
+            "TemplateUnknownEscape", {"--start", "0", "--template", "a\\nb"}, 1, "--template: unknown escape '\\n'"},
+        FailCase{"HeaderUnknownEscape", {"--start", "0", "--header", "C:\\data"}, 1, "--header: unknown escape '\\d'"},
+        FailCase{"TemplateNotInCp932",
+                 {"--encoding", "cp932", "--start", "0", "--template", "😀{n}"},
+                 2,
                  "--template '😀{n}' cannot be written in CP932"},
-        FailCase{"HeaderNotInCp932", {"--encoding", "cp932", "--start", "0", "--header", "¥"}, 2,
+        FailCase{"HeaderNotInCp932",
+                 {"--encoding", "cp932", "--start", "0", "--header", "¥"},
+                 2,
                  "--header '¥' cannot be written in CP932"},
         FailCase{"TemplateResultPast32Bits", {"--start", "2147482000", "--count", "1000", "--template", "{value+1000}"},
                  2,
@@ -542,6 +601,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "--template: '{n-2}' gives -1 for the first entry: a count is never negative"},
         FailCase{"TemplateQuotingWithAFormatThatTakesNone", {"--start", "0", "--template", "{entry:q4}"}, 1,
                  "--template: '{entry:q4}': only {value}, {n} and {i} take a format; {entry:q} quotes it"},
+        FailCase{"SecondHeaderLineNotInCp932",
+                 {"--encoding", "cp932", "--start", "0", "--header", "A", "--header", "😀"},
+                 2,
+                 "--header '😀' cannot be written in CP932"},
+        FailCase{"HeaderTakesOneTextEachTime",
+                 {"--start", "0", "--header", "A", "B"},
+                 1,
+                 "The following argument was not expected: B"},
         FailCase{"ColumnsZero", {"--start", "0", "--columns", "0"}, 1,
                  "--columns: 0 is out of range (1 to 2147483647)"},
         FailCase{"SubStartNegative", {"--start", "0", "--sub-start", "-1"}, 1,
@@ -634,7 +701,12 @@ TEST_P(GenNoLinesTest, CreateNoFile)
 
 INSTANTIATE_TEST_SUITE_P(Lists, GenNoLinesTest,
                          testing::Values(std::vector<std::string>{"--start", "0", "--count", "-5"},
-                                         std::vector<std::string>{"--start", "0", "--sub", "0"}));
+                                         std::vector<std::string>{"--start", "0", "--sub", "0"},
+                                         // No BOM begins a list of no lines.
+                                         std::vector<std::string>{"--start", "0", "--count", "-5", "--encoding",
+                                                                  "utf-16le", "--header", "H"},
+                                         std::vector<std::string>{"--start", "0", "--sub", "0", "--encoding",
+                                                                  "utf-8-bom"}));
 
 TEST_F(GenOutputFileTest, FileNamedInJapanese)
 {
@@ -727,9 +799,10 @@ TEST(GenCommandTest, HelpAndVersion)
 {
     GenResult help = RunGenProcess({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* option : {"--fix-width", "--radix 2|8|10|16", "--end TEXT", "--repeat N", "--lower",
-                               "--sub-radix 8|10|16", "--eol crlf|lf", "--join TEXT", "--template TEXT",
-                               "--header TEXT", "--columns N", "--sub-start N"})
+    for (const char* option :
+         {"--fix-width", "--radix 2|8|10|16", "--end TEXT", "--repeat N", "--lower", "--sub-radix 8|10|16",
+          "--eol crlf|lf", "--join TEXT", "--template TEXT", "--header TEXT", "--columns N", "--sub-start N",
+          "--encoding utf-8|utf-8-bom|utf-16le|cp932", "--preset NAME", "--presets FILE", "--list-presets"})
         EXPECT_THAT(help.out, HasSubstr(option));
     // Padding without --digits is no refusal, so the help shows no digit count of 0.
     EXPECT_THAT(help.out, Not(HasSubstr("--digits N=0")));

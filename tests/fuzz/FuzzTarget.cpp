@@ -1,5 +1,5 @@
-// One libFuzzer entry for the setting-file parsers, the window state's and template
-// lists; the build picks the check with KUIRETTO_FUZZ_CHECK.
+// One libFuzzer entry for the setting-file parsers, the window state's, the presets
+// file's and template lists; the build picks the check with KUIRETTO_FUZZ_CHECK.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

@@ -87,7 +87,8 @@ check_completion "--pad --prefix --preview" kuiretto-gen --p
 check_completion "none space zero" kuiretto-gen --pad ""
 check_completion "10 16" kuiretto-gen --radix 1
 check_completion "1 10" kuiretto-gen --slots a.kvex --slot 1
-check_completion "utf-8" kuiretto-gen --encoding u
+check_completion "utf-8 utf-8-bom utf-16le" kuiretto-gen --encoding u
+check_completion "studio5000" kuiretto-gen --preset s
 check_completion "crlf" kuiretto-gen --eol c
 check_completion "8 10 16" kuiretto-gen --sub-radix ""
 check_completion "" kuiretto-gen --count ""

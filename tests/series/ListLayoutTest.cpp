@@ -107,13 +107,19 @@ TEST(ListLayout, CountsTheBytesOfOneValuesEntries)
 // entry, against whole lists.
 TEST(ListLayout, CountsHeadersColumnsAndTemplateFields)
 {
-    struct FormatCase { const char* name; const char* line; const char* header; int32_t columns; };
+    struct FormatCase {
+        const char* name;
+        const char* line;
+        std::vector<std::string> header;
+        int32_t columns;
+    };
     const FormatCase formats[] = {
-        {"counts across their widths", "{n}{i}{n:A}{i:03o}{n:b}", nullptr, 0},
-        {"values in every style", "{value:x}{value:012}{value:3A}{value:b}{value:5o}", nullptr, 0},
-        {"a header", "{entry}", "Tag\tAddress", 0},
-        {"columns with the last line short", "{entry}", nullptr, 7},
-        {"columns, a header and fields", "{n:04}={value:X}", "ﾍｯﾀﾞ", 3},
+        {"counts across their widths", "{n}{i}{n:A}{i:03o}{n:b}", {}, 0},
+        {"values in every style", "{value:x}{value:012}{value:3A}{value:b}{value:5o}", {}, 0},
+        {"a header", "{entry}", {"Tag\tAddress"}, 0},
+        {"header lines, an empty one among them", "{entry}", {"remark,CSV", "", "TYPE,NAME"}, 0},
+        {"columns with the last line short", "{entry}", {}, 7},
+        {"columns, a header and fields", "{n:04}={value:X}", {"ﾍｯﾀﾞ"}, 3},
     };
     // More values than are counted one by one: their lengths are counted by bands.
     SERIES_SETTING s = Setting(IndexOf(Radix::Decimal), -30, 5000, 1);
@@ -124,8 +130,7 @@ TEST(ListLayout, CountsHeadersColumnsAndTemplateFields)
         SCOPED_TRACE(f.name);
         SeriesFormat format;
         format.lineTemplate = ParseLineTemplate(f.line);
-        if (f.header)
-            format.header = f.header;
+        format.header = f.header;
         if (f.columns > 0) {
             format.join = "\t";
             format.columns = f.columns;

@@ -612,7 +612,7 @@ TEST(GenerateSeries, MatchesLineByLineAssemblyForRandomTemplates)
             c.setting.Count = static_cast<int32_t>(std::min<uint64_t>(kLongListBytes / perValue + 1, kLongListBytes));
         }
         if (chance(3))
-            f.header = chance(2) ? "Tag\tAddress" : "";
+            f.header = chance(2) ? std::vector<std::string>{"Tag\tAddress", "ﾍｯﾀﾞ"} : std::vector<std::string>{""};
         if (chance(3)) {
             f.join = f.join.value_or("\t");
             f.columns = chance(2) ? 16 : static_cast<int32_t>(random() % 7);
@@ -839,7 +839,10 @@ TEST(GenerateSeries, AQuietListShowsTheFirstBytesOfALongLineAndAMark)
              t.Prefix_Str = "D" + repeated("\x81\x81", 70000);
              f.cp932 = true;
          }},
-        {"the line of a header", [&](SERIES_SETTING&, SeriesFormat& f) { f.header = repeated("ﾍｯﾀﾞ", 20000); }},
+        {"the line of a header",
+         [&](SERIES_SETTING&, SeriesFormat& f) {
+             f.header = {"H", repeated("ﾍｯﾀﾞ", 20000)};
+         }},
         {"a template's field padded past the bytes shown",
          [&](SERIES_SETTING&, SeriesFormat& f) { f.lineTemplate = ParseLineTemplate("{n}:{value:0200000}:{entry}"); }},
         {"entries joined on one line",
@@ -1115,19 +1118,26 @@ TEST(SeriesFormat, WritesEntriesThroughTemplatesWithAHeaderAndInColumns)
         {"a header",
          [&](SERIES_SETTING& s, SeriesFormat& f) {
              s = Decimal(0, 2);
-             f.header = "Tag\tAddress";
+             f.header = {"Tag\tAddress"};
          },
          Lines({"Tag\tAddress", "0", "1"})},
+        {"header lines in order, each ended by the line end, an empty one too",
+         [&](SERIES_SETTING& s, SeriesFormat& f) {
+             s = Decimal(0, 2);
+             f.header = {"remark,A", "", "TYPE,NAME"};
+             f.lineEnd = "\n";
+         },
+         "remark,A\n\nTYPE,NAME\n0\n1\n"},
         {"no header without lines",
          [&](SERIES_SETTING& s, SeriesFormat& f) {
              s = Decimal(0, -3);
-             f.header = "Tag";
+             f.header = {"Tag"};
          },
          ""},
         {"no header without sub-address lines",
          [&](SERIES_SETTING& s, SeriesFormat& f) {
              s = withSubs(0, 4, 0);
-             f.header = "Tag";
+             f.header = {"Tag"};
          },
          ""},
         {"columns, the last line holding what is left",
@@ -1142,7 +1152,7 @@ TEST(SeriesFormat, WritesEntriesThroughTemplatesWithAHeaderAndInColumns)
              s = withSubs(100, 2, 3);
              f.join = ",";
              f.columns = 3;
-             f.header = "H";
+             f.header = {"H"};
              f.lineTemplate = through("<{entry}>");
          },
          Lines({"H", "<100.0>,<100.1>,<100.2>", "<101.0>,<101.1>,<101.2>"})},

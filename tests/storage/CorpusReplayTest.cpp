@@ -40,6 +40,11 @@ TEST(CorpusReplay, WindowState)
     Replay("window_state", CheckWindowStateParser);
 }
 
+TEST(CorpusReplay, PresetsFile)
+{
+    Replay("presets_file", CheckPresetsParser);
+}
+
 }  // namespace
 
 }  // namespace storage

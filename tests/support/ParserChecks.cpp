@@ -4,11 +4,15 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <set>
+#include <variant>
 #include <vector>
 
 #include "series/IntegerText.h"
+#include "series/LineTemplate.h"
 #include "storage/Cp932.h"
 #include "storage/LastSettingsFile.h"
+#include "storage/PresetsFile.h"
 #include "storage/SlotFile.h"
 #include "storage/WindowStateFile.h"
 #include "tests/support/RecordedMessages.h"
@@ -223,5 +227,43 @@ std::string CheckWindowStateParser(std::string_view bytes)
         return "what was written reads back otherwise";
     if (storage::ParseWindowState(std::string(bytes) + "\n" + written) != state)
         return "what was written reads otherwise after the bytes read";
+    return {};
+}
+
+std::string CheckPresetsParser(std::string_view bytes)
+{
+    const storage::PresetsRead read = storage::ReadPresets(bytes);
+    if (const auto* fault = std::get_if<storage::PresetsFault>(&read)) {
+        const std::size_t lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+        if (fault->line < 1 || fault->line > lines)
+            return "a fault on line " + std::to_string(fault->line) + " of " + std::to_string(lines);
+        if (fault->message.empty())
+            return "a fault without a message";
+        std::size_t begin = 0;
+        for (std::size_t line = 1; line < fault->line; ++line)
+            begin = bytes.find('\n', begin) + 1;
+        if (!std::holds_alternative<std::vector<storage::ListPreset>>(storage::ReadPresets(bytes.substr(0, begin))))
+            return "the lines before the fault's do not read";
+        return {};
+    }
+    std::set<std::string> names;
+    for (const storage::ListPreset& preset : std::get<std::vector<storage::ListPreset>>(read)) {
+        if (!storage::IsPresetName(preset.name) || !names.insert(preset.name).second)
+            return "a preset named '" + preset.name + "'";
+        for (const storage::ListPreset& builtIn : storage::BuiltInPresets()) {
+            if (builtIn.name == preset.name)
+                return "a preset of a built-in's name";
+        }
+        try {
+            if (preset.templateText)
+                series::ParseLineTemplate(*preset.templateText);
+            for (const std::string& line : preset.header)
+                series::ReadEscapes(line);
+            if (preset.join)
+                series::ReadEscapes(*preset.join);
+        } catch (const series::TemplateError& e) {
+            return std::string("a text that does not read: ") + e.what();
+        }
+    }
     return {};
 }

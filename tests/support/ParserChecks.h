@@ -14,3 +14,8 @@ std::string CheckSlotFileParser(std::string_view bytes);
 // The window state's parser: whatever the bytes, what it read is written and reads back
 // the same, also after those bytes (a good line stands whatever came before it).
 std::string CheckWindowStateParser(std::string_view bytes);
+
+// The presets file's reader: whatever the bytes, a fault names one of their lines and
+// the lines before it read without one; what reads has names a file may hold, none twice
+// nor a built-in preset's, and every template, header line and join text of it reads.
+std::string CheckPresetsParser(std::string_view bytes);

@@ -34,4 +34,15 @@ void PrintTo(const WindowState& state, std::ostream* os)
     *os << ", expanded " << state.expanded << "}";
 }
 
+void PrintTo(const ListPreset& p, std::ostream* os)
+{
+    *os << "{[" << p.name << "] about '" << p.about << "', header";
+    for (const std::string& line : p.header)
+        *os << " '" << line << "'";
+    *os << ", template '" << p.templateText.value_or("(none)") << "', columns "
+        << (p.columns ? std::to_string(*p.columns) : "(none)") << ", join '" << p.join.value_or("(none)")
+        << "', encoding " << (p.encoding ? NameOf(*p.encoding) : "(none)") << ", eol "
+        << (p.lineEnd ? (*p.lineEnd == "\n" ? "lf" : "crlf") : "(none)") << "}";
+}
+
 }  // namespace storage

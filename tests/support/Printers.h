@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "series/SeriesSetting.h"
+#include "storage/ListPreset.h"
 #include "storage/ScreenValues.h"
 #include "storage/WindowStateFile.h"
 
@@ -15,4 +16,5 @@ void PrintTo(const SERIES_SETTING& s, std::ostream* os);
 namespace storage {
 void PrintTo(const SCREEN_VALUES& v, std::ostream* os);
 void PrintTo(const WindowState& state, std::ostream* os);
+void PrintTo(const ListPreset& preset, std::ostream* os);
 }  // namespace storage

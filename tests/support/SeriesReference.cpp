@@ -121,8 +121,7 @@ std::vector<std::string> LinesOf(const std::vector<std::string>& entries, const 
     std::vector<std::string> lines;
     if (entries.empty())
         return lines;
-    if (format.header)
-        lines.push_back(*format.header);
+    lines = format.header;
     const std::size_t perLine = !format.join ? 1 : format.columns == 0 ? entries.size() : format.columns;
     for (std::size_t j = 0; j < entries.size(); ++j) {
         if (j % perLine == 0)

@@ -113,7 +113,9 @@ std::string CheckTemplateList(std::string_view input)
         format.columns = lines / 2 % 8;
     }
     if ((lines & 0x10) != 0)
-        format.header = "Tag\tAddress";
+        format.header = {"Tag\tAddress"};
+    if ((lines & 0x40) != 0)
+        format.header.emplace_back("ﾍｯﾀﾞ");
     const bool interactive = (lines & 0x20) == 0;
     // The command line takes UTF-8 templates only: a byte above 0x7F stands for a kana
     // of three bytes.
