@@ -69,6 +69,18 @@ const std::vector<ListPreset>& BuiltInPresets()
          std::nullopt,
          ListEncoding::Utf8,
          "\r\n"},
+        // fa-yoshinobu/MELSEC_UNIT_COMMENT, "iQ-R/RJ61BT11_Japanese.csv", a unit's comments for
+        // GX Works: "Device,コメント,Device,コメント,,," and rows "X00,ユニット異常,Y00,使用禁止,,,",
+        // the X and Y of one relative address on a row in two hexadecimal digits, in UTF-8
+        // with LF as the file stands; the comments are the user's to write.
+        {"melsec-xy-comments",
+         "MELSEC unit comment CSV (GX Works): X and Y of an address on a row, comments left to fill",
+         {"Device,コメント,Device,コメント,,,"},
+         "X{value:02X},,Y{value:02X},,,,",
+         std::nullopt,
+         std::nullopt,
+         ListEncoding::Utf8,
+         "\n"},
     };
     return presets;
 }

@@ -87,6 +87,15 @@ constexpr std::string_view kStudio5000Example =
     "TYPE,SCOPE,NAME,DESCRIPTION,DATATYPE,SPECIFIER,ATTRIBUTES\n"
     "TAG,,Test_Tag,Test Tag Description,BOOL,,\"(RADIX := Decimal, Constant := false, ExternalAccess := Read/Write)\"";
 
+// github.com/fa-yoshinobu/MELSEC_UNIT_COMMENT, "iQ-R/RJ61BT11_Japanese.csv": its column
+// line and its first four rows; the last of its 33 lines is that of X1F and Y1F.
+constexpr std::string_view kMelsecUnitExample =
+    "Device,コメント,Device,コメント,,,\n"
+    "X00,ユニット異常,Y00,使用禁止,,,\n"
+    "X01,自局データリンク状態,Y01,使用禁止,,,\n"
+    "X02,使用禁止,Y02,使用禁止,,,\n"
+    "X03,他局データリンク状態,Y03,使用禁止,,,\n";
+
 std::string WithCrLf(std::string_view text)
 {
     std::string crlf;
@@ -166,7 +175,14 @@ INSTANTIATE_TEST_SUITE_P(
                        "TAG,,Test_Tag0,,BOOL,,\"(RADIX := Decimal, Constant := false, ExternalAccess := "
                        "Read/Write)\"\r\n"
                        "TAG,,Test_Tag1,,BOOL,,\"(RADIX := Decimal, Constant := false, ExternalAccess := "
-                       "Read/Write)\"\r\n"}),
+                       "Read/Write)\"\r\n"},
+        // The example's column line as it stands; its rows' devices, the comments left to the user.
+        PresetCase{"MelsecUnitComments",
+                   {"--preset", "melsec-xy-comments", "--start", "0", "--count", "4"},
+                   LinesOf(kMelsecUnitExample, 0, 0) + "X00,,Y00,,,,\nX01,,Y01,,,,\nX02,,Y02,,,,\nX03,,Y03,,,,\n"},
+        PresetCase{"MelsecUnitCommentsToTheLastRow",
+                   {"--preset", "melsec-xy-comments", "--start", "31", "--count", "1"},
+                   LinesOf(kMelsecUnitExample, 0, 0) + "X1F,,Y1F,,,,\n"}),
     [](const testing::TestParamInfo<PresetCase>& info) { return std::string(info.param.name); });
 
 // The options given with a preset take the place of its parts, each alone.
@@ -202,7 +218,7 @@ TEST(GenPresets, ListsTheBuiltInOnesFirstThenTheUsersEachMarked)
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_THAT(result.err, IsEmpty());
     const std::vector<std::string> names = {"kepserverex-modbus", "kepserverex-siemens", "kepserverex-simulator-bool",
-                                            "kepserverex-simulator-word", "studio5000"};
+                                            "kepserverex-simulator-word", "studio5000", "melsec-xy-comments"};
     std::size_t at = 0;
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
