@@ -83,7 +83,7 @@ check_completion() {
   offered="$(complete_words "$@")"
   [ "$offered" = "$wanted" ] || fail "completing '$*' offers '$offered', not '$wanted'"
 }
-check_completion "--pad --prefix --preview" kuiretto-gen --p
+check_completion "--pad --prefix --preset --presets --preview" kuiretto-gen --p
 check_completion "none space zero" kuiretto-gen --pad ""
 check_completion "10 16" kuiretto-gen --radix 1
 check_completion "1 10" kuiretto-gen --slots a.kvex --slot 1
