@@ -312,21 +312,19 @@ void FieldCopies::PutWords(CopyRun& run, int64_t until)
     std::vector<std::size_t> digitsOf(numbers.size() + counts_.size(), SIZE_MAX);
     std::vector<PlaceWord> words;
     bool byOne = true;  // every source raises its last digit by one, as most lists do
-    for (const std::vector<DigitPlace>* places : {&block_.valuePlaces, &block_.countPlaces}) {
-        for (const DigitPlace& place : *places) {
-            std::size_t& index = digitsOf[place.source];
-            if (index == SIZE_MAX) {
-                index = digits.size();
-                const NumberPieces& text = textOf(place.source);
-                digits.emplace_back(styleOf(place.source), raiseOf(place.source), text.buffer + NumberPieces::kMaxDigits,
-                                    DigitsMask(text.digitCount));
-                byOne = byOne && digits.back().raise == kRaiseLast;
-            }
-            // The first copy's word may begin before the buffer, in its headroom.
-            KUIRETTO_ASSERT(place.store.back <= OutputBuffer::kHeadroom);
-            words.push_back({static_cast<std::ptrdiff_t>(place.start) - static_cast<std::ptrdiff_t>(place.store.back),
-                             static_cast<uint32_t>(index), place.store.around, digits[index].raise});
+    for (const DigitPlace& place : block_.wordPlaces) {
+        std::size_t& index = digitsOf[place.source];
+        if (index == SIZE_MAX) {
+            index = digits.size();
+            const NumberPieces& text = textOf(place.source);
+            digits.emplace_back(styleOf(place.source), raiseOf(place.source), text.buffer + NumberPieces::kMaxDigits,
+                                DigitsMask(text.digitCount));
+            byOne = byOne && digits.back().raise == kRaiseLast;
         }
+        // The first copy's word may begin before the buffer, in its headroom.
+        KUIRETTO_ASSERT(place.store.back <= OutputBuffer::kHeadroom);
+        words.push_back({static_cast<std::ptrdiff_t>(place.start) - static_cast<std::ptrdiff_t>(place.store.back),
+                         static_cast<uint32_t>(index), place.store.around, digits[index].raise});
     }
 
     const std::size_t size = block_.text.size();

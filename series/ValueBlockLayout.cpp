@@ -80,9 +80,20 @@ void PlaceDigits(ValueBlock& block, int64_t entries, const std::vector<std::vect
             }
         }
     }
-    block.everyPlaceAWord = (countMarks.empty() || entries == 1) &&
-                            std::all_of(block.valuePlaces.begin(), block.valuePlaces.end(), word) &&
-                            std::all_of(block.countPlaces.begin(), block.countPlaces.end(), word);
+    // The word copies write the counts' places among the others, the last first, so a
+    // count's word may cover digits written after it too.
+    block.wordPlaces.clear();
+    if (!countMarks.empty() && entries != 1)
+        return;
+    block.wordPlaces = block.valuePlaces;
+    for (std::size_t slot = 0; slot < countMarks.size(); ++slot) {
+        for (const uint32_t start : countMarks[slot])
+            block.wordPlaces.push_back(
+                PlaceOf(block.text, digit, start, firstCount + slot, digitCounts[firstCount + slot], true));
+    }
+    std::sort(block.wordPlaces.begin(), block.wordPlaces.end(),
+              [](const DigitPlace& a, const DigitPlace& b) { return a.start > b.start; });
+    block.everyPlaceAWord = std::all_of(block.wordPlaces.begin(), block.wordPlaces.end(), word);
 }
 
 }  // namespace
@@ -112,6 +123,7 @@ ValueBlock LayOutValueBlock(LineAssembly& lines, const ListLayout& layout, const
     block.countShapes.clear();
     block.valuePlaces.clear();
     block.countPlaces.clear();
+    block.wordPlaces.clear();
     block.everyPlaceAWord = false;
     block.copiesInBuffer = 0;
     block.cursorInShape = false;

@@ -36,7 +36,11 @@ struct ValueBlock {
     std::vector<NumberPieces> countShapes;
     std::vector<DigitPlace> valuePlaces;
     std::vector<DigitPlace> countPlaces;
-    // Every place takes a word, and every count moves once a copy (one entry a value).
+    // Every place, counts' included, in the order the word copies write them: the last
+    // first, so that a word covers only digits of its own copy written after it; and
+    // whether each of them takes a word while every count moves once a copy (one entry a
+    // value).
+    std::vector<DigitPlace> wordPlaces;
     bool everyPlaceAWord = false;
     // Bytes from the start of the buffer that hold copies of `text`: a later pass over
     // the buffer finds the prefixes, sub-addresses, suffixes and line ends there.
