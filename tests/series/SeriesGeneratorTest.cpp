@@ -673,6 +673,10 @@ TEST(GenerateSeries, TemplateListsOfManyPassesMatchLineByLineAssembly)
         {"a doubled value moving away from zero below it", "{value*2}|{n}", -5, 120000, -1, 0, 10},
         {"a binary count in steps of four", "{n*4:b};{entry}", 0, 100000, 1, 0, 10},
         {"hexadecimal in steps of 0x30", "{value*0x30:X} {i*0x300:x}", 0, 150000, 1, 0, 10},
+        {"a count between value fields, its word over their digits", "{entry}\t{value:08X}\t{i:X}\t{value}", 0,
+         150000, 1, 0, 10},
+        {"a count's word over a field that raises by two", "{value*2+1:08X}\t{i*16+0x100:X}\t{value+40001}", 0,
+         150000, 1, 0, 10},
     };
     for (const Case& c : cases) {
         SERIES_SETTING s = Decimal(c.start, c.count);
