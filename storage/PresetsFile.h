@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "storage/ListPreset.h"
+#include "storage/MessageReceiver.h"
 
 namespace storage {
 
@@ -41,6 +43,16 @@ bool IsPresetName(std::string_view name);
 
 // The presets of the file's bytes, in the file's order, or the first line at fault.
 PresetsRead ReadPresets(std::string_view bytes);
+
+// The file of the presets, which ReadPresets reads back as they are: a line for each part
+// a preset has, in the order above, a blank line between presets. The file's comments and
+// lines of its own are not kept. Refuses (gives nothing for) a preset whose name is no
+// preset name or whose texts hold a line break, which no line could carry.
+std::optional<std::string> FormatPresetsFile(const std::vector<ListPreset>& presets);
+
+// Writes the file through FileBytes, replacing it whole. Returns 1, or -1 after showing
+// why it could not be written (the save message and the path).
+int SavePresetsFile(const std::string& path, const std::vector<ListPreset>& presets, MessageReceiver& messages);
 
 // The user's presets file: presets.txt in the user's configuration folder, beside the
 // window's own settings there (UserConfigFolder); empty where there is no such folder.
