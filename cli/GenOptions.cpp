@@ -11,6 +11,7 @@
 
 #include "cli/GenMessages.h"
 #include "cli/GenRun.h"
+#include "series/LineTemplate.h"
 #include "series/SeriesSetting.h"
 #include "series/Utf8.h"
 #include "storage/SlotFile.h"
@@ -176,8 +177,7 @@ void AddGenOptions(CLI::App& app, GenOptions& options)
                      "--join); the last line holds what is left",
                      1, kInt32Max);
     AddReadTextOption(
-        app, "--template", options.templateText,
-        [&options](const std::string& text) { options.lineTemplate = series::ParseLineTemplate(text); },
+        app, "--template", options.templateText, [](const std::string& text) { series::ParseLineTemplate(text); },
         "Write every entry through TEXT, its fields in braces: {entry} as the list writes it, "
         "{number}, {sub} (the sub-index), {value}, {n} and {i} (the entry's place from 1 and "
         "from 0); the last three may add, subtract and multiply by integers (decimal or 0x) and "
@@ -192,7 +192,7 @@ void AddGenOptions(CLI::App& app, GenOptions& options)
                for (const std::string& text : texts) {
                    options.headerTexts.push_back(text);
                    try {
-                       options.header.push_back(series::ReadEscapes(text));
+                       series::ReadEscapes(text);
                    } catch (const series::TemplateError& e) {
                        throw CLI::ValidationError("--header", e.what());
                    }

@@ -35,6 +35,7 @@ int ReadLastSettings(const std::string& path, SCREEN_VALUES& values, MessageRece
 // The same, reading also the list options into `options`: the defaults where the file has
 // no option lines or the fourteen values could not all be read, and for an option whose
 // line cannot be read, which is shown with its line number (the return value stays 1).
+int ReadLastSettings(const std::string& path, SCREEN_VALUES& values, ListOptions& options, MessageReceiver& messages);
 int ReadLastSettings(const std::string& path, SCREEN_VALUES& values, ListOptions& options, MessageReceiver& messages,
                      bool& foreignLines);
 

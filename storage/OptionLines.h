@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "storage/ListOptions.h"
+#include "storage/MessageReceiver.h"
 
 namespace storage {
 
@@ -37,16 +38,43 @@ namespace storage {
 // loses them. A key this program does not know (a newer one's) is skipped; a line that
 // cannot be read leaves its option as it was.
 
-inline constexpr std::string_view kOptionsMark = "Kuiretto_Options";
-
-// The option lines of `options` (no mark, no "No:" line), or nothing for the defaults.
-// Gives std::nullopt when a text has a character that code page 932 lacks.
+// The option lines of `options`, no mark and no "No:" line (the empty text for the
+// defaults), in code page 932 with CR LF line ends. Gives std::nullopt when a text has a
+// character that code page 932 lacks.
 std::optional<std::string> FormatOptionLines(const ListOptions& options);
+// The mark line, with its line end.
+std::string OptionsMarkLine();
 
 // What reading one option line did.
 enum class OptionLineRead { Read, Unknown, Bad };
 
-// Reads one line (code page 932, no line end) into its option.
+// Reads one line (code page 932, no line end) into the option its key names; a bad line
+// leaves the options as they were.
 OptionLineRead ReadOptionLine(std::string_view line, ListOptions& options);
+
+// The lines of a file after its known ones, from the mark on: the known lines end at byte
+// `knownEnd` (the rest of that line is theirs), and what stands between them and the mark
+// is not ours and is skipped. Keeps the lines that could not be read and shows them as
+// one message: the first one's key and line number, and how many more there are.
+class OptionSection {
+public:
+    OptionSection(std::string_view bytes, std::size_t knownEnd);
+
+    // The next line after the mark, without its line end; false at the end of the file.
+    // Empty lines are skipped.
+    bool Next(std::string_view& line);
+    // The current line could not be read.
+    void Fault(std::string_view line);
+    // Shows the message of the lines that could not be read, if there were any.
+    void ShowFaults(MessageReceiver& messages) const;
+
+private:
+    std::string_view bytes_;
+    std::size_t at_ = 0;
+    std::size_t number_ = 0;  // of the current line, from 1
+    std::size_t firstFault_ = 0;
+    std::string firstFaultKey_;
+    std::size_t faults_ = 0;
+};
 
 }  // namespace storage

@@ -18,8 +18,10 @@
 #include "tests/support/RecordedMessages.h"
 
 using series::SERIES_SETTING;
+using storage::ListOptions;
 using storage::SCREEN_VALUES;
 using storage::SlotArray;
+using storage::SlotOptions;
 
 namespace {
 
@@ -145,6 +147,94 @@ std::string RoundTripProblem(const Record& read, const Record& expected, Record 
     return {};
 }
 
+// Options no input is likely to hold, so that options the parser should not touch show.
+ListOptions OptionsStart()
+{
+    ListOptions options;
+    options.repeat = 77;
+    options.preset = "前の値";
+    return options;
+}
+
+// The message of option lines that could not be read names a line of the file:
+// "'key'ﾊﾟﾗﾒｰﾀ読出異常です。(N行目) 既定値を使います。", "(N行目ほかM行)" for more.
+std::string OptionMessageProblem(std::string_view bytes, const std::vector<std::string>& messages)
+{
+    if (messages.empty())
+        return {};
+    if (messages.size() > 1)
+        return "more than one message of the option lines";
+    const std::string& message = messages[0];
+    const std::string_view middle = "'ﾊﾟﾗﾒｰﾀ読出異常です。(";
+    const std::size_t open = message.find(middle);
+    const std::size_t line = open == std::string::npos ? 0 : open + middle.size();
+    const std::size_t number = series::StrToIntDef(message.substr(line, message.find("行目", line) - line), 0);
+    const std::size_t lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+    if (!message.starts_with("'") || open == std::string::npos || !message.ends_with(") 既定値を使います。") ||
+        number < 1 || number > lines)
+        return "unknown message of the option lines: " + message;
+    return {};
+}
+
+// The options' parser reads the same values and gives the same messages as the plain
+// one, but for one message of option lines that it could not read; with the values read,
+// the options are those of the file or the defaults, written and read again the same.
+std::string LastSettingsOptionsProblem(std::string_view bytes, int plainResult, const SCREEN_VALUES& plainValues,
+                                       const RecordedMessages& plainMessages)
+{
+    SCREEN_VALUES values = ScreenStart();
+    ListOptions options = OptionsStart();
+    RecordedMessages recorded;
+    const int result = storage::ParseLastSettings(bytes, values, options, recorded);
+    if (result != plainResult || values != plainValues)
+        return "the options' parser reads the values otherwise";
+    if (result == -1)
+        return recorded.messages == plainMessages.messages && options == ListOptions()
+                   ? ""
+                   : "options read from a failed file";
+    if (std::string problem = OptionMessageProblem(bytes, recorded.messages); !problem.empty())
+        return problem;
+    const std::optional<std::string> written = storage::FormatLastSettings(values, options);
+    if (!written)
+        return "the options read cannot be written";
+    SCREEN_VALUES again = ScreenStart();
+    ListOptions optionsAgain = OptionsStart();
+    RecordedMessages recordedAgain;
+    if (storage::ParseLastSettings(*written, again, optionsAgain, recordedAgain) != 1 ||
+        !recordedAgain.messages.empty() || again != AsWritten(values) || optionsAgain != options)
+        return "the options written read back otherwise";
+    return {};
+}
+
+// The same for slot files: each block read has its options or the defaults, the others
+// keep theirs, and all of them keep theirs when the blocks could not all be read.
+std::string SlotOptionsProblem(std::string_view bytes, int plainResult, const SlotArray& plainSlots,
+                               const RecordedMessages& plainMessages)
+{
+    SlotArray slots = SlotsStart();
+    SlotOptions start;
+    start.fill(OptionsStart());
+    SlotOptions options = start;
+    RecordedMessages recorded;
+    const int result = storage::ParseSlotFile(bytes, slots, options, recorded);
+    if (result != plainResult || slots != plainSlots)
+        return "the options' parser reads the slots otherwise";
+    if (result == -1)
+        return recorded.messages == plainMessages.messages && options == start ? "" : "options read from a failed file";
+    if (std::string problem = OptionMessageProblem(bytes, recorded.messages); !problem.empty())
+        return problem;
+    const std::optional<std::string> written = storage::FormatSlotFile(slots, options);
+    if (!written)
+        return "the options read cannot be written";
+    SlotArray again = SlotsStart();
+    SlotOptions optionsAgain = start;
+    RecordedMessages recordedAgain;
+    if (storage::ParseSlotFile(*written, again, optionsAgain, recordedAgain) != 1 || !recordedAgain.messages.empty() ||
+        again != slots || optionsAgain != options)
+        return "the options written read back otherwise";
+    return {};
+}
+
 }  // namespace
 
 std::string CheckLastSettingsParser(std::string_view bytes)
@@ -171,7 +261,13 @@ std::string CheckLastSettingsParser(std::string_view bytes)
             return problem;
     }
 
-    return RoundTripProblem(values, AsWritten(values), start, storage::FormatLastSettings, storage::ParseLastSettings);
+    const auto format = [](const SCREEN_VALUES& v) { return storage::FormatLastSettings(v); };
+    const auto parse = [](std::string_view b, SCREEN_VALUES& v, RecordedMessages& m) {
+        return storage::ParseLastSettings(b, v, m);
+    };
+    if (std::string problem = RoundTripProblem(values, AsWritten(values), start, format, parse); !problem.empty())
+        return problem;
+    return LastSettingsOptionsProblem(bytes, result, values, recorded);
 }
 
 std::string CheckSlotFileParser(std::string_view bytes)
@@ -216,7 +312,13 @@ std::string CheckSlotFileParser(std::string_view bytes)
         }
     }
 
-    return RoundTripProblem(slots, slots, start, storage::FormatSlotFile, storage::ParseSlotFile);
+    const auto format = [](const SlotArray& s) { return storage::FormatSlotFile(s); };
+    const auto parse = [](std::string_view b, SlotArray& s, RecordedMessages& m) {
+        return storage::ParseSlotFile(b, s, m);
+    };
+    if (std::string problem = RoundTripProblem(slots, slots, start, format, parse); !problem.empty())
+        return problem;
+    return SlotOptionsProblem(bytes, result, slots, recorded);
 }
 
 std::string CheckWindowStateParser(std::string_view bytes)
