@@ -253,6 +253,20 @@ TEST(SettingsOptions, ATemplateOfTheFileThatCannotBeReadIsRefusedNamingTheFile)
     EXPECT_THAT(result.out, IsEmpty());
 }
 
+TEST(SettingsOptions, ATemplateOfTheFileWhoseFieldPasses32BitsIsRefusedNamingTheFile)
+{
+    TempFolder folder;
+    const std::string path = folder.File("setting.dat");
+    ListOptions options;
+    options.templateText = "{value+1000}";
+    WriteFile(path, SettingsWith(options));
+    const GenResult result = RunGenProcess({"--settings", path, "--start", "2147482000", "--count", "1000"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "kuiretto-gen: the template of --settings " + path +
+                              ": '{value+1000}' gives 2147483999 for the value 2147482999: a value field's result must "
+                              "lie within -2147483648 and 2147483647\n");
+}
+
 TEST(SettingsOptions, AnEndOfTheFileThatIsRefusedIsNamed)
 {
     TempFolder folder;
