@@ -11,6 +11,7 @@
 
 #include "cli/GenMessages.h"
 #include "cli/GenRun.h"
+#include "series/LineTemplate.h"
 #include "series/SeriesSetting.h"
 #include "series/Utf8.h"
 #include "storage/SlotFile.h"
@@ -176,8 +177,7 @@ void AddGenOptions(CLI::App& app, GenOptions& options)
                      "--join); the last line holds what is left",
                      1, kInt32Max);
     AddReadTextOption(
-        app, "--template", options.templateText,
-        [&options](const std::string& text) { options.lineTemplate = series::ParseLineTemplate(text); },
+        app, "--template", options.templateText, [](const std::string& text) { series::ParseLineTemplate(text); },
         "Write every entry through TEXT, its fields in braces: {entry} as the list writes it, "
         "{number}, {sub} (the sub-index), {value}, {n} and {i} (the entry's place from 1 and "
         "from 0); the last three may add, subtract and multiply by integers (decimal or 0x) and "
@@ -192,7 +192,7 @@ void AddGenOptions(CLI::App& app, GenOptions& options)
                for (const std::string& text : texts) {
                    options.headerTexts.push_back(text);
                    try {
-                       options.header.push_back(series::ReadEscapes(text));
+                       series::ReadEscapes(text);
                    } catch (const series::TemplateError& e) {
                        throw CLI::ValidationError("--header", e.what());
                    }
@@ -228,14 +228,15 @@ void AddGenOptions(CLI::App& app, GenOptions& options)
         ->check(kFileName)
         ->type_name("FILE");
     auto* settings = app.add_option("--settings", options.settingsFile,
-                                    "Start from the setting of a setting.dat, as the window shows it; "
-                                    "the options above override single fields")
+                                    "Start from the setting of a setting.dat, as the window shows it, "
+                                    "and from the list options it keeps; the options above, and "
+                                    "--preset's parts, override single fields")
                          ->check(kFileName)
                          ->type_name("FILE");
     auto* slots = app.add_option("--slots", options.slotsFile,
-                                 "Start from a slot of a slot file (.kvex); the options above "
-                                 "override single fields; a slot the file does not hold has the "
-                                 "window's defaults")
+                                 "Start from a slot of a slot file (.kvex) and its list options; the "
+                                 "options above, and --preset's parts, override single fields; a "
+                                 "slot the file does not hold has the window's defaults")
                       ->check(kFileName)
                       ->type_name("FILE");
     auto* slot = AddDecimalOption(app, "--slot", options.slot, "The slot of --slots, numbered as in the window", 1,

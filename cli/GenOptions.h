@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "series/LineTemplate.h"
 #include "storage/ListEncoding.h"
 
 namespace CLI {
@@ -28,17 +27,15 @@ struct GenOptions {
     std::optional<int32_t> subCount;          // present: sub-addresses on
     std::optional<std::string> subDelimiter;  // default "."
     bool subPadding = false;
-    int subRadix = 10;                        // 8, 10 or 16
-    int32_t subStart = 0;                     // the first sub-index
-    int32_t repeat = 1;                       // every line this many times in a row
+    std::optional<int> subRadix;              // 8, 10 or 16; default 10
+    std::optional<int32_t> subStart;          // the first sub-index; default 0
+    std::optional<int32_t> repeat;            // every line this many times in a row; default 1
     bool lowercase = false;                   // hexadecimal digits a to f
     std::optional<std::string> lineEnd;       // default CR LF
     std::optional<std::string> join;          // the entries on one line, separated by this
     std::optional<int32_t> columns;           // entries on each line, separated by the join text
-    std::optional<std::string> templateText;  // as given, and read into lineTemplate
-    std::optional<series::LineTemplate> lineTemplate;
-    std::vector<std::string> headerTexts;     // the lines as given, in order
-    std::vector<std::string> header;          // headerTexts with their escapes read
+    std::optional<std::string> templateText;  // as given, its escapes unread
+    std::vector<std::string> headerTexts;     // the lines as given, in order, their escapes unread
     bool fixWidth = false;                    // answer Yes to the width question
     bool preview = false;                     // quiet mode
     std::optional<storage::ListEncoding> encoding;  // default UTF-8
@@ -49,12 +46,13 @@ struct GenOptions {
     std::optional<std::string> preset;        // a preset's name: the parts above it sets where absent
     std::optional<std::string> presetsFile;   // instead of the user's presets file
     bool listPresets = false;                 // print the presets instead of a list
-    // What a refusal of the template, the header or the join text names: the option, or
-    // the preset the text came from.
+    // What a refusal of the template, the header, the join text or the end names: the
+    // option, or the preset or file the text came from.
     struct TextOrigins {
         std::string templateText = "--template";
         std::string header = "--header";
         std::string join = "--join";
+        std::string end = "--end";
     } origins;
 };
 

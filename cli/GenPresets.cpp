@@ -89,30 +89,37 @@ GenOptions WithPreset(GenOptions options, const std::vector<ListPreset>& userPre
         preset = Named(userPresets, name);
     if (preset == nullptr)
         throw UnknownPreset("--preset '" + QuotedPart(name) + "' is none of the presets (see --list-presets)");
-    // The user's presets were read when their file was; the built-in ones are tested.
-    const std::string of = " of --preset " + name;
-    if (options.headerTexts.empty() && !preset->header.empty()) {
-        for (const std::string& line : preset->header) {
-            options.headerTexts.push_back(line);
-            options.header.push_back(series::ReadEscapes(line));
-        }
-        options.origins.header = "the header" + of;
-    }
-    if (!options.templateText && preset->templateText) {
-        options.origins.templateText = "the template" + of;
-        options.templateText = preset->templateText;
+    return WithPresetParts(std::move(options), *preset, " of --preset " + name);
+}
+
+GenOptions WithPresetParts(GenOptions options, const ListPreset& preset, const std::string& of)
+{
+    // Read before, the user's presets when their file was, the built-in ones by their
+    // tests; a file's options are read here first.
+    const auto read = [](const std::string& origin, const auto& reader) {
         try {
-            options.lineTemplate = series::ParseLineTemplate(*preset->templateText);
+            return reader();
         } catch (const series::TemplateError& e) {
-            throw RefusedOptions(options.origins.templateText + ": " + e.what());
+            throw RefusedOptions(origin + ": " + e.what());
         }
+    };
+    if (options.headerTexts.empty() && !preset.header.empty()) {
+        options.origins.header = "the header" + of;
+        for (const std::string& line : preset.header)
+            read(options.origins.header, [&line] { return series::ReadEscapes(line); });
+        options.headerTexts = preset.header;
     }
-    if (!options.join && preset->join) {
-        options.join = series::ReadEscapes(*preset->join);
+    if (!options.templateText && preset.templateText) {
+        options.origins.templateText = "the template" + of;
+        read(options.origins.templateText, [&preset] { return series::ParseLineTemplate(*preset.templateText); });
+        options.templateText = preset.templateText;
+    }
+    if (!options.join && preset.join) {
         options.origins.join = "the join text" + of;
+        options.join = read(options.origins.join, [&preset] { return series::ReadEscapes(*preset.join); });
     }
-    options.columns = options.columns ? options.columns : preset->columns;
-    options.encoding = options.encoding ? options.encoding : preset->encoding;
-    options.lineEnd = options.lineEnd ? options.lineEnd : preset->lineEnd;
+    options.columns = options.columns ? options.columns : preset.columns;
+    options.encoding = options.encoding ? options.encoding : preset.encoding;
+    options.lineEnd = options.lineEnd ? options.lineEnd : preset.lineEnd;
     return options;
 }

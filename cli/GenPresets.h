@@ -33,3 +33,8 @@ std::string PresetList(const std::vector<storage::ListPreset>& userPresets);
 // given. Throws UnknownPreset, and RefusedOptions for a template of a built-in preset
 // that this build cannot read.
 GenOptions WithPreset(GenOptions options, const std::vector<storage::ListPreset>& userPresets);
+
+// The options with the parts of `preset` in place of those not given, its texts named in
+// refusals as "the template" and so on followed by `of`. Throws RefusedOptions for a
+// template, header line or join text that cannot be read.
+GenOptions WithPresetParts(GenOptions options, const storage::ListPreset& preset, const std::string& of);

@@ -56,9 +56,10 @@ int Generate(const GenOptions& given, std::ostream& out, std::ostream& err)
         out << PresetList(userPresets) << std::flush;
         return GenExit::Ok;
     }
-    const GenOptions options = WithPreset(given, userPresets);
+    storage::ListOptions baseOptions;
+    series::SERIES_SETTING base = BaseSetting(given, messages, baseOptions);
+    const GenOptions options = WithBaseOptions(WithPreset(given, userPresets), baseOptions);
     const series::SeriesFormat format = FormatFromOptions(options);
-    series::SERIES_SETTING base = BaseSetting(options, messages);
     const bool startEntered = StartEntered(options, base);
     series::SERIES_SETTING setting = SettingFromOptions(options, std::move(base), format);
     // Checked interactively even for a preview, to have the check's message to print.
@@ -66,7 +67,7 @@ int Generate(const GenOptions& given, std::ostream& out, std::ostream& err)
             series::CheckSetting(setting, FilledScreen(setting, startEntered), true))
         return Refuse(*failure, err);
     if (const std::optional<std::string> refusal = series::CheckFieldResults(setting, format)) {
-        Say(err, "--template: " + *refusal);
+        Say(err, options.origins.templateText + ": " + *refusal);
         return GenExit::Refused;
     }
 

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <limits>
+#include <variant>
 
 #include "cli/GenMessages.h"
+#include "series/EndCount.h"
 #include "series/IntegerText.h"
 #include "series/NumberText.h"
 #include "storage/Cp932.h"
+#include "storage/ListOptions.h"
 #include "storage/ListTextCp932.h"
 
 using series::IndexOf;
@@ -33,7 +36,7 @@ int32_t RadixIndex(int radix)
 }
 
 // A start or end text as the window reads its start edit, in the base of the series.
-int32_t ReadValueText(const char* option, const std::string& text, uint32_t base, int32_t previous)
+int32_t ReadValueText(const std::string& option, const std::string& text, uint32_t base, int32_t previous)
 {
     try {
         return series::ReadStartTextInBase(text, base, previous);
@@ -42,21 +45,45 @@ int32_t ReadValueText(const char* option, const std::string& text, uint32_t base
     }
 }
 
-// Values from `start` in steps of `step` up to and including the last one that does
-// not pass `end`, counted in 64 bits, where no 32-bit value can overflow.
-int32_t CountToEnd(int32_t start, int32_t end, int32_t step)
+// The count of values from the start to the end, or the refusal naming the options.
+int32_t CountToEnd(const GenOptions& options, int32_t start, int32_t end, int32_t step)
 {
-    if (step == 0)
-        throw RefusedOptions("--step must not be 0 with --end");
-    const int64_t distance = int64_t{end} - start;
-    if (distance != 0 && (distance < 0) != (step < 0))
-        throw RefusedOptions("--step " + IntToStr(step) + " moves away from --end (--start reads " + IntToStr(start) +
-                             ", --end reads " + IntToStr(end) + ")");
-    const int64_t count = distance / step + 1;
-    if (count > std::numeric_limits<int32_t>::max())
-        throw RefusedOptions("--start to --end in steps of --step gives " + IntToStr(count) + " values; a list holds at most " +
-                             IntToStr(std::numeric_limits<int32_t>::max()));
-    return static_cast<int32_t>(count);
+    const std::variant<int32_t, series::EndRefusal> count = series::CountToEnd(start, end, step);
+    if (const auto* values = std::get_if<int32_t>(&count))
+        return *values;
+    const series::EndRefusal refusal = std::get<series::EndRefusal>(count);
+    const std::string& endOption = options.origins.end;
+    switch (refusal.why) {
+    case series::EndRefusal::Why::ZeroStep:
+        throw RefusedOptions("--step must not be 0 with " + endOption);
+    case series::EndRefusal::Why::AwayFromEnd:
+        throw RefusedOptions("--step " + IntToStr(step) + " moves away from " + endOption + " (--start reads " +
+                             IntToStr(start) + ", " + endOption + " reads " + IntToStr(end) + ")");
+    case series::EndRefusal::Why::TooMany:
+        break;
+    }
+    throw RefusedOptions("--start to " + endOption + " in steps of --step gives " + IntToStr(refusal.count) +
+                         " values; a list holds at most " + IntToStr(std::numeric_limits<int32_t>::max()));
+}
+
+// The list options the command line's options give.
+storage::ListOptions ListOptionsOf(const GenOptions& options)
+{
+    storage::ListOptions list;
+    list.binary = options.radix == kBinary;
+    list.lowercase = options.lowercase;
+    list.subRadix = options.subRadix.value_or(list.subRadix);
+    list.subStart = options.subStart.value_or(list.subStart);
+    list.repeat = options.repeat.value_or(list.repeat);
+    list.useEnd = options.end.has_value();
+    list.endText = options.end.value_or("");
+    list.templateText = options.templateText.value_or("");
+    list.header = options.headerTexts;
+    list.columns = options.columns.value_or(0);
+    list.join = options.join;
+    list.encoding = options.encoding;
+    list.lfLineEnds = options.lineEnd == "\n";
+    return list;
 }
 
 const char* OptionOf(ListText text)
@@ -86,20 +113,8 @@ UnencodableText::UnencodableText(const std::string& option, const std::string& t
 
 SeriesFormat FormatFromOptions(const GenOptions& options)
 {
-    SeriesFormat format;
-    format.binary = options.radix == kBinary;
-    format.lowercase = options.lowercase;
-    format.subIndexBase = static_cast<uint32_t>(options.subRadix);
-    format.subStart = options.subStart;
-    format.repeat = options.repeat;
-    format.lineEnd = options.lineEnd.value_or("\r\n");
-    format.join = options.join;
-    if (options.columns) {
-        format.columns = *options.columns;
-        format.join = options.join.value_or("\t");
-    }
-    format.lineTemplate = options.lineTemplate;
-    format.header = options.header;
+    // Every text was read where it was given or taken from a preset or a file.
+    SeriesFormat format = storage::FormatOf(ListOptionsOf(options));
     format.cp932 = IsCp932(options);
     if (!format.cp932)
         return format;
@@ -138,9 +153,13 @@ SERIES_SETTING SettingFromOptions(const GenOptions& options, SERIES_SETTING base
     setting.Count = options.count.value_or(setting.Count);
     setting.Increment = options.step.value_or(setting.Increment);
     // Without a start number there is nothing to count from: the check names the start.
-    if (options.end && startEntered)
-        setting.Count = CountToEnd(setting.Start_No, ReadValueText("--end", *options.end, valueBase, 0),
-                                   setting.Increment);
+    if (options.end && startEntered) {
+        // The command line refuses an empty --end itself; a file's names no value either.
+        if (options.end->empty())
+            throw RefusedOptions(options.origins.end + " is empty");
+        setting.Count = CountToEnd(options, setting.Start_No,
+                                   ReadValueText(options.origins.end, *options.end, valueBase, 0), setting.Increment);
+    }
     setting.Prefix_Str = options.prefix.value_or(setting.Prefix_Str);
     setting.Suffix_Str = options.suffix.value_or(setting.Suffix_Str);
     setting.Padding = options.padding.value_or(setting.Padding);

@@ -4,6 +4,7 @@
 
 #include "storage/FileBytes.h"
 #include "storage/FileErrors.h"
+#include "storage/OptionLines.h"
 #include "storage/SettingsLines.h"
 
 namespace storage {
@@ -43,11 +44,21 @@ std::optional<std::string> FormatLastSettings(const SCREEN_VALUES& values)
     return writer.TakeBytes();
 }
 
+std::optional<std::string> FormatLastSettings(const SCREEN_VALUES& values, const ListOptions& options)
+{
+    std::optional<std::string> bytes = FormatLastSettings(values);
+    const std::optional<std::string> optionLines = FormatOptionLines(options);
+    if (!bytes || !optionLines)
+        return std::nullopt;
+    if (!optionLines->empty())
+        *bytes += OptionsMarkLine() + *optionLines;
+    return bytes;
+}
+
 namespace {
 
-int Parse(std::string_view bytes, SCREEN_VALUES& values, MessageReceiver& messages, bool& foreignLines)
+int Parse(TokenReader& reader, SCREEN_VALUES& values, MessageReceiver& messages, bool& foreignLines)
 {
-    TokenReader reader(bytes);
     foreignLines = false;
     for (const auto& line : kLines) {
         if (!ReadSettingsLine(reader, line, values)) {
@@ -61,17 +72,63 @@ int Parse(std::string_view bytes, SCREEN_VALUES& values, MessageReceiver& messag
     return 1;
 }
 
+// The fourteen values, then the options after them: the defaults unless the values
+// were all read.
+int Parse(std::string_view bytes, SCREEN_VALUES& values, ListOptions* options, MessageReceiver& messages,
+          bool& foreignLines)
+{
+    TokenReader reader(bytes);
+    const int read = Parse(reader, values, messages, foreignLines);
+    if (options == nullptr)
+        return read;
+    *options = ListOptions();
+    if (read != 1)
+        return read;
+    OptionSection section(bytes, reader.Position());
+    for (std::string_view line; section.Next(line);) {
+        if (ReadOptionLine(line, *options) == OptionLineRead::Bad)
+            section.Fault(line);
+    }
+    section.ShowFaults(messages);
+    return read;
+}
+
+int Read(const std::string& path, SCREEN_VALUES& values, ListOptions* options, MessageReceiver& messages,
+         bool& foreignLines)
+{
+    foreignLines = false;
+    std::string bytes;
+    if (!ReadFileBytes(path, bytes, messages)) {
+        if (options != nullptr)
+            *options = ListOptions();
+        return -1;
+    }
+    return Parse(bytes, values, options, messages, foreignLines);
+}
+
 }  // namespace
 
 int ParseLastSettings(std::string_view bytes, SCREEN_VALUES& values, MessageReceiver& messages)
 {
     bool foreignLines = false;
-    return Parse(bytes, values, messages, foreignLines);
+    return Parse(bytes, values, nullptr, messages, foreignLines);
+}
+
+int ParseLastSettings(std::string_view bytes, SCREEN_VALUES& values, ListOptions& options, MessageReceiver& messages)
+{
+    bool foreignLines = false;
+    return Parse(bytes, values, &options, messages, foreignLines);
 }
 
 int SaveLastSettings(const std::string& path, const SCREEN_VALUES& values, MessageReceiver& messages)
 {
-    return SaveFileBytes(path, FormatLastSettings(values), messages);
+    return SaveLastSettings(path, values, ListOptions(), messages);
+}
+
+int SaveLastSettings(const std::string& path, const SCREEN_VALUES& values, const ListOptions& options,
+                     MessageReceiver& messages)
+{
+    return SaveFileBytes(path, FormatLastSettings(values, options), messages);
 }
 
 int ReadLastSettings(const std::string& path, SCREEN_VALUES& values, MessageReceiver& messages)
@@ -82,11 +139,19 @@ int ReadLastSettings(const std::string& path, SCREEN_VALUES& values, MessageRece
 
 int ReadLastSettings(const std::string& path, SCREEN_VALUES& values, MessageReceiver& messages, bool& foreignLines)
 {
-    foreignLines = false;
-    std::string bytes;
-    if (!ReadFileBytes(path, bytes, messages))
-        return -1;
-    return Parse(bytes, values, messages, foreignLines);
+    return Read(path, values, nullptr, messages, foreignLines);
+}
+
+int ReadLastSettings(const std::string& path, SCREEN_VALUES& values, ListOptions& options, MessageReceiver& messages)
+{
+    bool foreignLines = false;
+    return Read(path, values, &options, messages, foreignLines);
+}
+
+int ReadLastSettings(const std::string& path, SCREEN_VALUES& values, ListOptions& options, MessageReceiver& messages,
+                     bool& foreignLines)
+{
+    return Read(path, values, &options, messages, foreignLines);
 }
 
 bool KeepLastSettingsCopy(const std::string& path, KeptLastSettings why, MessageReceiver& messages)

@@ -7,6 +7,7 @@
 
 #include "series/LineTemplate.h"
 #include "series/Utf8.h"
+#include "storage/FileBytes.h"
 #include "storage/UserConfigFolder.h"
 
 namespace storage {
@@ -124,7 +125,112 @@ const ListPreset* BuiltInNamed(const std::string& name)
     return nullptr;
 }
 
+// Why a text of a preset could not stand as a line's value, or empty.
+std::string UnwritableText(std::string_view key, const std::string& text)
+{
+    if (!series::IsUtf8(text))
+        return std::string(key) + " is not UTF-8";
+    if (text.find_first_of("\r\n") != std::string::npos)
+        return std::string(key) + " holds a line break";
+    if (!text.empty() && IsBlank(text.front()))
+        return std::string(key) + " begins with a blank";
+    return {};
+}
+
+// Why a preset could not be written, or empty.
+std::string UnwritablePart(const ListPreset& preset)
+{
+    std::vector<std::pair<std::string_view, const std::string*>> texts = {{"about", &preset.about}};
+    for (const std::string& line : preset.header)
+        texts.emplace_back("header", &line);
+    if (preset.templateText)
+        texts.emplace_back("template", &*preset.templateText);
+    if (preset.join)
+        texts.emplace_back("join", &*preset.join);
+    try {
+        for (const auto& [key, text] : texts) {
+            if (std::string problem = UnwritableText(key, *text); !problem.empty())
+                return problem;
+            if (key == "template")
+                series::ParseLineTemplate(*text);
+            else if (key != "about")
+                series::ReadEscapes(*text);
+        }
+    } catch (const series::TemplateError& e) {
+        return e.what();
+    }
+    if (preset.columns && *preset.columns < 1)
+        return "columns below 1";
+    if (preset.lineEnd && *preset.lineEnd != "\r\n" && *preset.lineEnd != "\n")
+        return "a line end other than CR LF and LF";
+    return {};
+}
+
+std::string RefusalOf(const std::string& name, const std::string& problem)
+{
+    return "The preset '" + name + "' cannot be written: " + problem + ".";
+}
+
 }  // namespace
+
+std::string UnwritablePreset(const std::vector<ListPreset>& presets)
+{
+    for (std::size_t k = 0; k < presets.size(); ++k) {
+        const std::string& name = presets[k].name;
+        std::string problem;
+        if (!IsPresetName(name))
+            problem = "the name is not made of letters, digits, '-', '_' and '.'";
+        else if (const ListPreset* builtIn = BuiltInNamed(name))
+            problem = "it bears the name of the built-in preset " + builtIn->name;
+        else if (std::any_of(presets.begin(), presets.begin() + static_cast<std::ptrdiff_t>(k),
+                             [&name](const ListPreset& earlier) { return earlier.name == name; }))
+            problem = "another preset bears its name";
+        else
+            problem = UnwritablePart(presets[k]);
+        if (!problem.empty())
+            return RefusalOf(name, problem);
+    }
+    return {};
+}
+
+std::optional<std::string> FormatPresetsFile(const std::vector<ListPreset>& presets)
+{
+    if (!UnwritablePreset(presets).empty())
+        return std::nullopt;
+    std::string bytes;
+    const auto line = [&bytes](std::string_view key, std::string_view value) {
+        bytes += std::string(key) + " = " + std::string(value) + "\n";
+    };
+    for (const ListPreset& preset : presets) {
+        if (!bytes.empty())
+            bytes += "\n";
+        bytes += "[" + preset.name + "]\n";
+        if (!preset.about.empty())
+            line("about", preset.about);
+        for (const std::string& header : preset.header)
+            line("header", header);
+        if (preset.templateText)
+            line("template", *preset.templateText);
+        if (preset.columns)
+            line("columns", std::to_string(*preset.columns));
+        if (preset.join)
+            line("join", *preset.join);
+        if (preset.encoding)
+            line("encoding", NameOf(*preset.encoding));
+        if (preset.lineEnd)
+            line("eol", *preset.lineEnd == "\n" ? "lf" : "crlf");
+    }
+    return bytes;
+}
+
+int SavePresetsFile(const std::string& path, const std::vector<ListPreset>& presets, MessageReceiver& messages)
+{
+    if (const std::string refusal = UnwritablePreset(presets); !refusal.empty()) {
+        messages.ShowMessage(refusal);
+        return -1;
+    }
+    return SaveFileBytes(path, FormatPresetsFile(presets), messages);
+}
 
 bool IsPresetName(std::string_view name)
 {

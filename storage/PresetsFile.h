@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "storage/ListPreset.h"
+#include "storage/MessageReceiver.h"
 
 namespace storage {
 
@@ -41,6 +43,22 @@ bool IsPresetName(std::string_view name);
 
 // The presets of the file's bytes, in the file's order, or the first line at fault.
 PresetsRead ReadPresets(std::string_view bytes);
+
+// Why a preset could not be written so that ReadPresets reads it back as it is, or empty:
+// a name that is no preset name, a built-in one's or an earlier preset's; a text that is
+// not UTF-8, holds a line break or begins with a blank; a template or a text whose
+// escapes cannot be read; columns below 1; a line end other than CR LF and LF.
+std::string UnwritablePreset(const std::vector<ListPreset>& presets);
+
+// The file of the presets, which ReadPresets reads back as they are: "[name]", then a
+// line for each part a preset has, in the order above, with LF line ends and a blank line
+// between presets; nothing for a preset UnwritablePreset refuses. A file written anew
+// keeps no comment or line of the user's from the one it replaces.
+std::optional<std::string> FormatPresetsFile(const std::vector<ListPreset>& presets);
+
+// Writes the file through FileBytes, replacing it whole (its folder must exist). Returns
+// 1, or -1 after showing the refusal of UnwritablePreset or the save message and the path.
+int SavePresetsFile(const std::string& path, const std::vector<ListPreset>& presets, MessageReceiver& messages);
 
 // The user's presets file: presets.txt in the user's configuration folder, beside the
 // window's own settings there (UserConfigFolder); empty where there is no such folder.

@@ -5,6 +5,7 @@
 #include "series/IntegerText.h"
 #include "storage/Cp932.h"
 #include "storage/FileBytes.h"
+#include "storage/OptionLines.h"
 #include "storage/SettingsLines.h"
 
 namespace storage {
@@ -83,10 +84,30 @@ std::optional<std::string> FormatSlotFile(const SlotArray& slots)
     return writer.TakeBytes();
 }
 
-int ParseSlotFile(std::string_view bytes, SlotArray& slots, MessageReceiver& messages)
+std::optional<std::string> FormatSlotFile(const SlotArray& slots, const SlotOptions& options)
 {
-    TokenReader reader(bytes);
-    int32_t blocks = 0;
+    std::optional<std::string> bytes = FormatSlotFile(slots);
+    if (!bytes)
+        return std::nullopt;
+    std::string optionLines;
+    for (std::size_t k = 0; k < options.size(); ++k) {
+        const std::optional<std::string> lines = FormatOptionLines(options[k]);
+        if (!lines)
+            return std::nullopt;
+        if (!lines->empty())
+            optionLines += std::string(N::No.key) + ": " + series::IntToStr(static_cast<int64_t>(k)) + "\r\n" + *lines;
+    }
+    if (!optionLines.empty())
+        *bytes += OptionsMarkLine() + optionLines;
+    return bytes;
+}
+
+namespace {
+
+// Reads the blocks; `blocks` tells how many the file announces.
+int ParseBlocks(TokenReader& reader, SlotArray& slots, MessageReceiver& messages, int32_t& blocks)
+{
+    blocks = 0;
     if (!reader.ReadIntegerLine(blocks)) {
         messages.ShowMessage("'ﾃﾞｰﾀ数'読出異常です。");
         return -1;
@@ -103,14 +124,69 @@ int ParseSlotFile(std::string_view bytes, SlotArray& slots, MessageReceiver& mes
     return 1;
 }
 
+// The block a "No: N" line of the option lines names, if the file held it.
+std::optional<std::size_t> SlotOfLine(std::string_view line, int32_t blocks)
+{
+    TokenReader reader(line);
+    int32_t index = -1;
+    if (!reader.ReadIntegerLine(index) || reader.Position() != line.size() || index < 0 || index >= blocks)
+        return std::nullopt;
+    return static_cast<std::size_t>(index);
+}
+
+// The option lines of the blocks read: each block read begins with the defaults.
+void ParseOptions(std::string_view bytes, std::size_t knownEnd, int32_t blocks, SlotOptions& options,
+                  MessageReceiver& messages)
+{
+    for (int32_t k = 0; k < blocks; ++k)
+        options[static_cast<std::size_t>(k)] = ListOptions();
+    const std::string noKey = std::string(N::No.key) + ":";
+    OptionSection section(bytes, knownEnd);
+    std::optional<std::size_t> slot;
+    for (std::string_view line; section.Next(line);) {
+        if (line.starts_with(noKey)) {
+            slot = SlotOfLine(line, blocks);
+            if (!slot)
+                section.Fault(line);
+        } else if (!slot || ReadOptionLine(line, options[*slot]) == OptionLineRead::Bad) {
+            section.Fault(line);
+        }
+    }
+    section.ShowFaults(messages);
+}
+
+}  // namespace
+
+int ParseSlotFile(std::string_view bytes, SlotArray& slots, MessageReceiver& messages)
+{
+    TokenReader reader(bytes);
+    int32_t blocks = 0;
+    return ParseBlocks(reader, slots, messages, blocks);
+}
+
+int ParseSlotFile(std::string_view bytes, SlotArray& slots, SlotOptions& options, MessageReceiver& messages)
+{
+    TokenReader reader(bytes);
+    int32_t blocks = 0;
+    if (ParseBlocks(reader, slots, messages, blocks) != 1)
+        return -1;
+    ParseOptions(bytes, reader.Position(), blocks, options, messages);
+    return 1;
+}
+
 int SaveSlotFile(const std::string& path, const SlotArray& slots, MessageReceiver& messages)
+{
+    return SaveSlotFile(path, slots, SlotOptions(), messages);
+}
+
+int SaveSlotFile(const std::string& path, const SlotArray& slots, const SlotOptions& options, MessageReceiver& messages)
 {
     const std::string refusal = UnreadableSlotText(slots);
     if (!refusal.empty()) {
         messages.ShowMessage(refusal);
         return -1;
     }
-    return SaveFileBytes(path, FormatSlotFile(slots), messages);
+    return SaveFileBytes(path, FormatSlotFile(slots, options), messages);
 }
 
 int LoadSlotFile(const std::string& path, SlotArray& slots, MessageReceiver& messages)
@@ -119,6 +195,14 @@ int LoadSlotFile(const std::string& path, SlotArray& slots, MessageReceiver& mes
     if (!ReadFileBytes(path, bytes, messages))
         return -1;
     return ParseSlotFile(bytes, slots, messages);
+}
+
+int LoadSlotFile(const std::string& path, SlotArray& slots, SlotOptions& options, MessageReceiver& messages)
+{
+    std::string bytes;
+    if (!ReadFileBytes(path, bytes, messages))
+        return -1;
+    return ParseSlotFile(bytes, slots, options, messages);
 }
 
 }  // namespace storage

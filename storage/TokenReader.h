@@ -38,6 +38,8 @@ public:
 
     // The key word token of the last line read ("Radix:").
     std::string_view LastKey() const { return key_; }
+    // The byte after the last token read.
+    std::size_t Position() const { return pos_; }
 
 private:
     bool ReadKey();

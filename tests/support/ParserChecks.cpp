@@ -18,8 +18,10 @@
 #include "tests/support/RecordedMessages.h"
 
 using series::SERIES_SETTING;
+using storage::ListOptions;
 using storage::SCREEN_VALUES;
 using storage::SlotArray;
+using storage::SlotOptions;
 
 namespace {
 
@@ -145,6 +147,76 @@ std::string RoundTripProblem(const Record& read, const Record& expected, Record 
     return {};
 }
 
+// Options no input is likely to hold, so that options the parser should not touch show.
+ListOptions OptionsStart()
+{
+    ListOptions options;
+    options.repeat = 77;
+    options.preset = "前の値";
+    return options;
+}
+
+// The message of option lines that could not be read names a line of the file:
+// "'key'ﾊﾟﾗﾒｰﾀ読出異常です。(N行目) 既定値を使います。", "(N行目ほかM行)" for more.
+std::string OptionMessageProblem(std::string_view bytes, const std::vector<std::string>& messages)
+{
+    if (messages.empty())
+        return {};
+    if (messages.size() > 1)
+        return "more than one message of the option lines";
+    const std::string& message = messages[0];
+    const std::string_view middle = "'ﾊﾟﾗﾒｰﾀ読出異常です。(";
+    const std::size_t open = message.find(middle);
+    const std::size_t line = open == std::string::npos ? 0 : open + middle.size();
+    const std::size_t number = series::StrToIntDef(message.substr(line, message.find("行目", line) - line), 0);
+    const std::size_t lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+    if (!message.starts_with("'") || open == std::string::npos || !message.ends_with(") 既定値を使います。") ||
+        number < 1 || number > lines)
+        return "unknown message of the option lines: " + message;
+    return {};
+}
+
+// What the plain parser (the one that reads no options) did with the bytes.
+template <class Record>
+struct PlainRead {
+    int result;
+    const Record& read;
+    const RecordedMessages& recorded;
+    Record readAgain;  // what that reads as once written
+};
+
+// The options' parser reads the same values and gives the same messages as the plain
+// one, but for one message of option lines that it could not read; with the values read,
+// the options are those of the file or the defaults, written and read again the same;
+// when the values cannot all be read, the options are `afterFailure`.
+template <class Record, class Options, class Parse, class Format>
+std::string OptionsProblem(std::string_view bytes, const PlainRead<Record>& plain, const Record& start,
+                           const Options& optionsStart, const Options& afterFailure, Parse parse, Format format)
+{
+    Record record = start;
+    Options options = optionsStart;
+    RecordedMessages recorded;
+    const int result = parse(bytes, record, options, recorded);
+    if (result != plain.result || record != plain.read)
+        return "the options' parser reads the values otherwise";
+    if (result == -1)
+        return recorded.messages == plain.recorded.messages && options == afterFailure
+                   ? ""
+                   : "options read from a failed file";
+    if (std::string problem = OptionMessageProblem(bytes, recorded.messages); !problem.empty())
+        return problem;
+    const std::optional<std::string> written = format(record, options);
+    if (!written)
+        return "the options read cannot be written";
+    Record again = start;
+    Options optionsAgain = optionsStart;
+    RecordedMessages recordedAgain;
+    if (parse(*written, again, optionsAgain, recordedAgain) != 1 || !recordedAgain.messages.empty() ||
+        again != plain.readAgain || optionsAgain != options)
+        return "the options written read back otherwise";
+    return {};
+}
+
 }  // namespace
 
 std::string CheckLastSettingsParser(std::string_view bytes)
@@ -171,7 +243,19 @@ std::string CheckLastSettingsParser(std::string_view bytes)
             return problem;
     }
 
-    return RoundTripProblem(values, AsWritten(values), start, storage::FormatLastSettings, storage::ParseLastSettings);
+    const auto format = [](const SCREEN_VALUES& v) { return storage::FormatLastSettings(v); };
+    const auto parse = [](std::string_view b, SCREEN_VALUES& v, RecordedMessages& m) {
+        return storage::ParseLastSettings(b, v, m);
+    };
+    if (std::string problem = RoundTripProblem(values, AsWritten(values), start, format, parse); !problem.empty())
+        return problem;
+    return OptionsProblem(
+        bytes, PlainRead<SCREEN_VALUES>{result, values, recorded, AsWritten(values)}, start, OptionsStart(),
+        ListOptions(),
+        [](std::string_view b, SCREEN_VALUES& v, ListOptions& o, RecordedMessages& m) {
+            return storage::ParseLastSettings(b, v, o, m);
+        },
+        [](const SCREEN_VALUES& v, const ListOptions& o) { return storage::FormatLastSettings(v, o); });
 }
 
 std::string CheckSlotFileParser(std::string_view bytes)
@@ -216,7 +300,20 @@ std::string CheckSlotFileParser(std::string_view bytes)
         }
     }
 
-    return RoundTripProblem(slots, slots, start, storage::FormatSlotFile, storage::ParseSlotFile);
+    const auto format = [](const SlotArray& s) { return storage::FormatSlotFile(s); };
+    const auto parse = [](std::string_view b, SlotArray& s, RecordedMessages& m) {
+        return storage::ParseSlotFile(b, s, m);
+    };
+    if (std::string problem = RoundTripProblem(slots, slots, start, format, parse); !problem.empty())
+        return problem;
+    SlotOptions optionsStart;
+    optionsStart.fill(OptionsStart());
+    return OptionsProblem(
+        bytes, PlainRead<SlotArray>{result, slots, recorded, slots}, start, optionsStart, optionsStart,
+        [](std::string_view b, SlotArray& s, SlotOptions& o, RecordedMessages& m) {
+            return storage::ParseSlotFile(b, s, o, m);
+        },
+        [](const SlotArray& s, const SlotOptions& o) { return storage::FormatSlotFile(s, o); });
 }
 
 std::string CheckWindowStateParser(std::string_view bytes)

@@ -7,7 +7,10 @@
 // input: a result of 1 without a message or -1 with exactly one of the reader's
 // messages; nothing after the failed line changed; every text read is code page 932
 // without white space; and what was read, written out and read again, comes back the
-// same. Returns the first thing that does not hold, or the empty text.
+// same. The same parsers reading the list options too read the same values, show at most
+// one message more (of the option lines they could not read), and what they read comes
+// back the same, the options too. Returns the first thing that does not hold, or the
+// empty text.
 std::string CheckLastSettingsParser(std::string_view bytes);
 std::string CheckSlotFileParser(std::string_view bytes);
 
