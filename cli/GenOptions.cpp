@@ -228,14 +228,15 @@ void AddGenOptions(CLI::App& app, GenOptions& options)
         ->check(kFileName)
         ->type_name("FILE");
     auto* settings = app.add_option("--settings", options.settingsFile,
-                                    "Start from the setting of a setting.dat, as the window shows it; "
-                                    "the options above override single fields")
+                                    "Start from the setting of a setting.dat, as the window shows it, "
+                                    "and from the list options it keeps; the options above, and "
+                                    "--preset's parts, override single fields")
                          ->check(kFileName)
                          ->type_name("FILE");
     auto* slots = app.add_option("--slots", options.slotsFile,
-                                 "Start from a slot of a slot file (.kvex); the options above "
-                                 "override single fields; a slot the file does not hold has the "
-                                 "window's defaults")
+                                 "Start from a slot of a slot file (.kvex) and its list options; the "
+                                 "options above, and --preset's parts, override single fields; a "
+                                 "slot the file does not hold has the window's defaults")
                       ->check(kFileName)
                       ->type_name("FILE");
     auto* slot = AddDecimalOption(app, "--slot", options.slot, "The slot of --slots, numbered as in the window", 1,

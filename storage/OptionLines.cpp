@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <limits>
 
 #include "series/IntegerText.h"
 #include "storage/Cp932.h"
@@ -13,11 +12,10 @@ namespace storage {
 namespace {
 
 using O = ListOptions;
-constexpr int32_t kInt32Max = std::numeric_limits<int32_t>::max();
 
 enum class Kind {
     Flag,          // 0 or 1
-    Integer,       // decimal, from `min` to kInt32Max
+    Integer,       // decimal, from `min` to 2147483647
     SubRadix,      // 8, 10 or 16
     Text,          // a text
     OptionalText,  // a text that is there or not

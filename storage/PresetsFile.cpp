@@ -166,6 +166,11 @@ std::string UnwritablePart(const ListPreset& preset)
     return {};
 }
 
+std::string RefusalOf(const std::string& name, const std::string& problem)
+{
+    return "The preset '" + name + "' cannot be written: " + problem + ".";
+}
+
 }  // namespace
 
 std::string UnwritablePreset(const std::vector<ListPreset>& presets)
@@ -183,7 +188,7 @@ std::string UnwritablePreset(const std::vector<ListPreset>& presets)
         else
             problem = UnwritablePart(presets[k]);
         if (!problem.empty())
-            return "The preset '" + name + "' cannot be written: " + problem + ".";
+            return RefusalOf(name, problem);
     }
     return {};
 }

@@ -294,6 +294,12 @@ TEST_F(GenUserPresetsTest, ARefusalNamesWhatToMend)
          {"--preset", "a", "--start", "0"},
          2,
          "kuiretto-gen: the template of --preset a '😀{n}' cannot be written in CP932\n"},
+        {"a template whose field passes 32 bits, naming the preset",
+         "[a]\ntemplate = {value+1000}\n",
+         {"--preset", "a", "--start", "2147482000", "--count", "1000"},
+         2,
+         "kuiretto-gen: the template of --preset a: '{value+1000}' gives 2147483999 for the value 2147482999: a value "
+         "field's result must lie within -2147483648 and 2147483647\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <variant>
@@ -10,12 +12,16 @@
 
 #include "series/LineTemplate.h"
 #include "tests/support/Printers.h"
+#include "tests/support/RecordedMessages.h"
+#include "tests/support/TempFolder.h"
 
 namespace storage {
 
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 std::vector<ListPreset> Presets(std::string_view bytes)
 {
@@ -132,6 +138,121 @@ TEST(PresetsFile, BuiltInPresetsAreAsAFileCouldHoldThem)
             EXPECT_NO_THROW(series::ReadEscapes(line));
     }
     EXPECT_GE(names.size(), 5u);
+}
+
+// A preset of every part, its texts with blanks at their ends, escapes and Japanese.
+ListPreset EveryPart()
+{
+    ListPreset preset;
+    preset.name = "plc-words";
+    preset.about = "Words of the press, for the HMI (ﾌﾟﾚｽ) ";
+    preset.header = {"Name,Address", "", "second\\tline {x}", "NULL"};
+    preset.templateText = "{entry:q},D{value+40001}\\t";
+    preset.columns = 2;
+    preset.join = "; \\\\";
+    preset.encoding = ListEncoding::Utf16Le;
+    preset.lineEnd = "\n";
+    return preset;
+}
+
+TEST(FormatPresetsFile, WritesALineForEachPartInTheirOrder)
+{
+    ListPreset bare;
+    bare.name = "bare";
+    bare.lineEnd = "\r\n";
+    EXPECT_EQ(FormatPresetsFile({EveryPart(), bare}), "[plc-words]\n"
+                                                      "about = Words of the press, for the HMI (ﾌﾟﾚｽ) \n"
+                                                      "header = Name,Address\n"
+                                                      "header = \n"
+                                                      "header = second\\tline {x}\n"
+                                                      "header = NULL\n"
+                                                      "template = {entry:q},D{value+40001}\\t\n"
+                                                      "columns = 2\n"
+                                                      "join = ; \\\\\n"
+                                                      "encoding = utf-16le\n"
+                                                      "eol = lf\n"
+                                                      "\n"
+                                                      "[bare]\n"
+                                                      "eol = crlf\n");
+    EXPECT_EQ(FormatPresetsFile({}), "");
+}
+
+// What the window saves, the reader gives back as it was: the built-in presets under
+// names of the user's among them.
+TEST(FormatPresetsFile, ReadsBackAsItIs)
+{
+    std::vector<ListPreset> presets = {EveryPart()};
+    for (ListPreset preset : BuiltInPresets()) {
+        preset.name += "-mine";
+        presets.push_back(preset);
+    }
+    ListPreset bare;
+    bare.name = "bare";
+    presets.push_back(bare);
+    const std::optional<std::string> bytes = FormatPresetsFile(presets);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(Presets(*bytes), presets);
+}
+
+TEST(FormatPresetsFile, RefusesWhatWouldNotReadBackNamingThePreset)
+{
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<ListPreset>&)> edit;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"BadName", [](auto& p) { p[1].name = "my preset"; }, "'my preset' cannot be written: the name is not"},
+        {"EmptyName", [](auto& p) { p[1].name = ""; }, "'' cannot be written: the name is not"},
+        {"BuiltInName", [](auto& p) { p[1].name = BuiltInPresets().front().name; },
+         "it bears the name of the built-in preset " + BuiltInPresets().front().name},
+        {"NameTwice", [](auto& p) { p[1].name = p[0].name; }, "'plc-words' cannot be written: another preset"},
+        {"LineBreakInAbout", [](auto& p) { p[1].about = "one\ntwo"; }, "about holds a line break"},
+        {"CarriageReturnInHeader", [](auto& p) { p[1].header = {"a\rb"}; }, "header holds a line break"},
+        {"HeaderBeginningWithABlank", [](auto& p) { p[1].header = {" a"}; }, "header begins with a blank"},
+        {"JoinBeginningWithATab", [](auto& p) { p[1].join = "\t"; }, "join begins with a blank"},
+        {"AboutNotUtf8", [](auto& p) { p[1].about = "\xFF"; }, "about is not UTF-8"},
+        {"UnreadableTemplate", [](auto& p) { p[1].templateText = "{nope}"; }, "unknown field '{nope}'"},
+        {"UnreadableJoin", [](auto& p) { p[1].join = "a\\q"; }, "unknown escape"},
+        {"ColumnsBelowOne", [](auto& p) { p[1].columns = 0; }, "columns below 1"},
+        {"OtherLineEnd", [](auto& p) { p[1].lineEnd = "\r"; }, "a line end other than CR LF and LF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<ListPreset> presets = {EveryPart(), EveryPart()};
+        presets[1].name = "second";
+        c.edit(presets);
+        EXPECT_THAT(UnwritablePreset(presets), HasSubstr(c.message));
+        EXPECT_THAT(UnwritablePreset(presets), HasSubstr("The preset '" + presets[1].name + "' cannot be written: "));
+        EXPECT_EQ(FormatPresetsFile(presets), std::nullopt);
+
+        TempFolder folder;
+        const std::string path = folder.File("presets.txt");
+        WriteFile(path, "# mine\n");
+        RecordedMessages recorded;
+        EXPECT_EQ(SavePresetsFile(path, presets, recorded), -1);
+        EXPECT_THAT(recorded.messages, ElementsAre(UnwritablePreset(presets)));
+        EXPECT_EQ(FileContents(path), "# mine\n");
+    }
+}
+
+// A file written anew holds the presets and nothing else of the file it replaces.
+TEST(SavePresetsFile, ReplacesTheFileWithThePresetsAloneAndSaysWhyItCannot)
+{
+    TempFolder folder;
+    const std::string path = folder.File("presets.txt");
+    WriteFile(path, "# my presets\n[old]\nabout = gone\n\n# a note\n[kept]\ncolumns = 3\n");
+    std::vector<ListPreset> presets = Presets(FileContents(path));
+    presets.erase(presets.begin());
+    RecordedMessages recorded;
+    ASSERT_EQ(SavePresetsFile(path, presets, recorded), 1);
+    EXPECT_EQ(FileContents(path), "[kept]\ncolumns = 3\n");
+    EXPECT_THAT(recorded.messages, IsEmpty());
+
+    const std::string missing = folder.File("none/presets.txt");
+    EXPECT_EQ(SavePresetsFile(missing, presets, recorded), -1);
+    ASSERT_EQ(recorded.messages.size(), 1u);
+    EXPECT_THAT(recorded.messages[0], HasSubstr("ﾌｧｲﾙを開けません。(保存)\n -> " + missing));
 }
 
 }  // namespace

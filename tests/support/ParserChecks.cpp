@@ -176,61 +176,43 @@ std::string OptionMessageProblem(std::string_view bytes, const std::vector<std::
     return {};
 }
 
+// What the plain parser (the one that reads no options) did with the bytes.
+template <class Record>
+struct PlainRead {
+    int result;
+    const Record& read;
+    const RecordedMessages& recorded;
+    Record readAgain;  // what that reads as once written
+};
+
 // The options' parser reads the same values and gives the same messages as the plain
 // one, but for one message of option lines that it could not read; with the values read,
-// the options are those of the file or the defaults, written and read again the same.
-std::string LastSettingsOptionsProblem(std::string_view bytes, int plainResult, const SCREEN_VALUES& plainValues,
-                                       const RecordedMessages& plainMessages)
+// the options are those of the file or the defaults, written and read again the same;
+// when the values cannot all be read, the options are `afterFailure`.
+template <class Record, class Options, class Parse, class Format>
+std::string OptionsProblem(std::string_view bytes, const PlainRead<Record>& plain, const Record& start,
+                           const Options& optionsStart, const Options& afterFailure, Parse parse, Format format)
 {
-    SCREEN_VALUES values = ScreenStart();
-    ListOptions options = OptionsStart();
+    Record record = start;
+    Options options = optionsStart;
     RecordedMessages recorded;
-    const int result = storage::ParseLastSettings(bytes, values, options, recorded);
-    if (result != plainResult || values != plainValues)
+    const int result = parse(bytes, record, options, recorded);
+    if (result != plain.result || record != plain.read)
         return "the options' parser reads the values otherwise";
     if (result == -1)
-        return recorded.messages == plainMessages.messages && options == ListOptions()
+        return recorded.messages == plain.recorded.messages && options == afterFailure
                    ? ""
                    : "options read from a failed file";
     if (std::string problem = OptionMessageProblem(bytes, recorded.messages); !problem.empty())
         return problem;
-    const std::optional<std::string> written = storage::FormatLastSettings(values, options);
+    const std::optional<std::string> written = format(record, options);
     if (!written)
         return "the options read cannot be written";
-    SCREEN_VALUES again = ScreenStart();
-    ListOptions optionsAgain = OptionsStart();
+    Record again = start;
+    Options optionsAgain = optionsStart;
     RecordedMessages recordedAgain;
-    if (storage::ParseLastSettings(*written, again, optionsAgain, recordedAgain) != 1 ||
-        !recordedAgain.messages.empty() || again != AsWritten(values) || optionsAgain != options)
-        return "the options written read back otherwise";
-    return {};
-}
-
-// The same for slot files: each block read has its options or the defaults, the others
-// keep theirs, and all of them keep theirs when the blocks could not all be read.
-std::string SlotOptionsProblem(std::string_view bytes, int plainResult, const SlotArray& plainSlots,
-                               const RecordedMessages& plainMessages)
-{
-    SlotArray slots = SlotsStart();
-    SlotOptions start;
-    start.fill(OptionsStart());
-    SlotOptions options = start;
-    RecordedMessages recorded;
-    const int result = storage::ParseSlotFile(bytes, slots, options, recorded);
-    if (result != plainResult || slots != plainSlots)
-        return "the options' parser reads the slots otherwise";
-    if (result == -1)
-        return recorded.messages == plainMessages.messages && options == start ? "" : "options read from a failed file";
-    if (std::string problem = OptionMessageProblem(bytes, recorded.messages); !problem.empty())
-        return problem;
-    const std::optional<std::string> written = storage::FormatSlotFile(slots, options);
-    if (!written)
-        return "the options read cannot be written";
-    SlotArray again = SlotsStart();
-    SlotOptions optionsAgain = start;
-    RecordedMessages recordedAgain;
-    if (storage::ParseSlotFile(*written, again, optionsAgain, recordedAgain) != 1 || !recordedAgain.messages.empty() ||
-        again != slots || optionsAgain != options)
+    if (parse(*written, again, optionsAgain, recordedAgain) != 1 || !recordedAgain.messages.empty() ||
+        again != plain.readAgain || optionsAgain != options)
         return "the options written read back otherwise";
     return {};
 }
@@ -267,7 +249,13 @@ std::string CheckLastSettingsParser(std::string_view bytes)
     };
     if (std::string problem = RoundTripProblem(values, AsWritten(values), start, format, parse); !problem.empty())
         return problem;
-    return LastSettingsOptionsProblem(bytes, result, values, recorded);
+    return OptionsProblem(
+        bytes, PlainRead<SCREEN_VALUES>{result, values, recorded, AsWritten(values)}, start, OptionsStart(),
+        ListOptions(),
+        [](std::string_view b, SCREEN_VALUES& v, ListOptions& o, RecordedMessages& m) {
+            return storage::ParseLastSettings(b, v, o, m);
+        },
+        [](const SCREEN_VALUES& v, const ListOptions& o) { return storage::FormatLastSettings(v, o); });
 }
 
 std::string CheckSlotFileParser(std::string_view bytes)
@@ -318,7 +306,14 @@ std::string CheckSlotFileParser(std::string_view bytes)
     };
     if (std::string problem = RoundTripProblem(slots, slots, start, format, parse); !problem.empty())
         return problem;
-    return SlotOptionsProblem(bytes, result, slots, recorded);
+    SlotOptions optionsStart;
+    optionsStart.fill(OptionsStart());
+    return OptionsProblem(
+        bytes, PlainRead<SlotArray>{result, slots, recorded, slots}, start, optionsStart, optionsStart,
+        [](std::string_view b, SlotArray& s, SlotOptions& o, RecordedMessages& m) {
+            return storage::ParseSlotFile(b, s, o, m);
+        },
+        [](const SlotArray& s, const SlotOptions& o) { return storage::FormatSlotFile(s, o); });
 }
 
 std::string CheckWindowStateParser(std::string_view bytes)

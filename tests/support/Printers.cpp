@@ -45,4 +45,16 @@ void PrintTo(const ListPreset& p, std::ostream* os)
         << (p.lineEnd ? (*p.lineEnd == "\n" ? "lf" : "crlf") : "(none)") << "}";
 }
 
+void PrintTo(const ListOptions& o, std::ostream* os)
+{
+    *os << "{binary " << o.binary << ", lower " << o.lowercase << ", sub radix " << o.subRadix << ", sub start "
+        << o.subStart << ", repeat " << o.repeat << ", end " << (o.useEnd ? "on" : "off") << " '" << o.endText
+        << "', template '" << o.templateText << "', header";
+    for (const std::string& line : o.header)
+        *os << " '" << line << "'";
+    *os << ", columns " << o.columns << ", join '" << o.join.value_or("(none)") << "', preset '" << o.preset
+        << "', encoding " << (o.encoding ? NameOf(*o.encoding) : "(none)") << ", eol " << (o.lfLineEnds ? "lf" : "crlf")
+        << "}";
+}
+
 }  // namespace storage

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "series/SeriesSetting.h"
+#include "storage/ListOptions.h"
 #include "storage/ListPreset.h"
 #include "storage/ScreenValues.h"
 #include "storage/WindowStateFile.h"
@@ -17,4 +18,5 @@ namespace storage {
 void PrintTo(const SCREEN_VALUES& v, std::ostream* os);
 void PrintTo(const WindowState& state, std::ostream* os);
 void PrintTo(const ListPreset& preset, std::ostream* os);
+void PrintTo(const ListOptions& options, std::ostream* os);
 }  // namespace storage
