@@ -13,7 +13,6 @@
 #include "app/widgets/WaitCursor.h"
 #include "app/window/TForm1.h"
 #include "series/IntegerText.h"
-#include "storage/Cp932.h"
 #include "storage/FileBytes.h"
 #include "storage/ListFile.h"
 #include "storage/ListFileName.h"
@@ -69,25 +68,17 @@ public:
     }
 };
 
-// The format's texts (the template's, the header's, the join text) in code page 932, as
-// the setting's are made for a list saved so.
-void EncodeFormatCp932(series::SeriesFormat& format)
+std::string FieldName(storage::FormatText text)
 {
-    const auto encode = [](std::string& text, const char* field) {
-        std::string encoded;
-        if (!storage::Utf8ToCp932(text, encoded))
-            throw UnencodableListText(field);
-        text = std::move(encoded);
-    };
-    if (format.join)
-        encode(*format.join, "'列区切り'");
-    if (format.lineTemplate) {
-        for (series::LineTemplate::Piece& piece : format.lineTemplate->pieces)
-            encode(piece.text, "'ﾃﾝﾌﾟﾚｰﾄ'");
+    switch (text) {
+    case storage::FormatText::Join:
+        return "'列区切り'";
+    case storage::FormatText::Template:
+        return "'ﾃﾝﾌﾟﾚｰﾄ'";
+    case storage::FormatText::Header:
+        break;
     }
-    for (std::string& line : format.header)
-        encode(line, "'ﾍｯﾀﾞｰ'");
-    format.cp932 = true;
+    return "'ﾍｯﾀﾞｰ'";
 }
 
 }  // namespace
@@ -136,7 +127,9 @@ bool TForm1::SaveListToFile()
                 if (encoding == ListEncoding::Cp932) {
                     if (const std::optional<ListText> failed = storage::EncodeListTextsCp932(setting))
                         throw UnencodableListText(FieldName(*failed));
-                    EncodeFormatCp932(written.format);
+                    if (const std::optional<storage::FormatTextAt> failed =
+                            storage::EncodeFormatTextsCp932(written.format))
+                        throw UnencodableListText(FieldName(failed->text));
                 }
                 return series::GenerateSeries(setting, screen, written, list);
             }));

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -628,6 +629,26 @@ TEST_F(ListAreaTest, TheSaveDialogOffersTheAreasEncodingAlone)
     QTest::keyClick(Edit("Edt_Prefix"), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(dialogs.shown,
               (std::vector<Box>{{Box::SaveFile, "ﾃｷｽﾄﾌｧｲﾙ Shift-JIS (*.txt);;ﾃｷｽﾄﾌｧｲﾙ UTF-8 (*.txt)", "txt"}}));
+}
+
+// Only a preset of the user's can bring such a text in: the edits take none.
+TEST_F(ListAreaTest, AShiftJisSaveRefusesATemplateCodePage932CannotHold)
+{
+    form.reset();
+    std::filesystem::create_directories(folder.File("config"));
+    WriteFile(PresetsFile(), "[euro]\ntemplate = {n} €\nencoding = cp932\n");
+    Start();
+    ShowArea();
+    Pick("Cmb_Preset", PresetItem("euro"));
+    const std::string path = folder.File("list.txt");
+    WriteFile(path, "kept");
+    dialogs.fileNames = {path};
+    QTest::keyClick(Edit("Edt_Prefix"), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.shown,
+              (std::vector<Box>{
+                  {Box::SaveFile, "ﾃｷｽﾄﾌｧｲﾙ Shift-JIS (*.txt)", "txt"},
+                  {Box::Notice, "'ﾃﾝﾌﾟﾚｰﾄ'にShift-JISで保存できない文字があります。\nUTF-8で保存して下さい。", ""}}));
+    EXPECT_EQ(FileContents(path), "kept");
 }
 
 TEST_F(ListAreaTest, TheFieldMenuInsertsAFieldAtTheCaret)
