@@ -22,7 +22,7 @@ series::SERIES_SETTING BaseSetting(const GenOptions& options, storage::MessageRe
                                    storage::ListOptions& listOptions);
 
 // The options with the parts of the list options of BaseSetting in place of those not
-// given: radix 2 unless --radix, lower case with --lower or without, --sub-radix,
+// given: radix 2 unless --radix, lower case (which --lower only turns on), --sub-radix,
 // --sub-start, --repeat, the end value unless --end or --count, and the parts a preset
 // sets (WithPresetParts), the texts named in refusals as the file's.
 GenOptions WithBaseOptions(GenOptions options, const storage::ListOptions& base);

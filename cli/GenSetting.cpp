@@ -149,9 +149,13 @@ SERIES_SETTING SettingFromOptions(const GenOptions& options, SERIES_SETTING base
     setting.Count = options.count.value_or(setting.Count);
     setting.Increment = options.step.value_or(setting.Increment);
     // Without a start number there is nothing to count from: the check names the start.
-    if (options.end && startEntered)
+    if (options.end && startEntered) {
+        // The command line refuses an empty --end itself; a file's names no value either.
+        if (options.end->empty())
+            throw RefusedOptions(options.origins.end + " is empty");
         setting.Count = CountToEnd(options, setting.Start_No,
                                    ReadValueText(options.origins.end, *options.end, valueBase, 0), setting.Increment);
+    }
     setting.Prefix_Str = options.prefix.value_or(setting.Prefix_Str);
     setting.Suffix_Str = options.suffix.value_or(setting.Suffix_Str);
     setting.Padding = options.padding.value_or(setting.Padding);

@@ -281,6 +281,19 @@ TEST(SettingsOptions, AnEndOfTheFileThatIsRefusedIsNamed)
                               " (--start reads 0, the end value of --settings " + path + " reads -5)\n");
 }
 
+TEST(SettingsOptions, AnEmptyEndValueOfTheFileIsRefused)
+{
+    TempFolder folder;
+    const std::string path = folder.File("setting.dat");
+    ListOptions options;
+    options.useEnd = true;
+    WriteFile(path, SettingsWith(options));
+    const GenResult result = RunGenProcess({"--settings", path});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "kuiretto-gen: the end value of --settings " + path + " is empty\n");
+    EXPECT_THAT(result.out, IsEmpty());
+}
+
 // An option line that cannot be read is told, and the list is written without it.
 TEST(SettingsOptions, AnOptionLineThatCannotBeReadIsToldAndTheListWritten)
 {
