@@ -165,8 +165,13 @@ void TForm1::ReadEndCount()
     // Without a start number there is nothing to count from: the check names the start.
     if (!listOptions_.useEnd || values_.ScrStartNo == -1)
         return;
-    // Read as the start is, in its radix (an empty text as -1); a decimal text that is
-    // no integer is a reason like the others, not a box at every key.
+    // An empty end names no value, as kuiretto-gen says of a file's.
+    if (listOptions_.endText.empty()) {
+        FailRead(ui->Edt_EndNo, "'終了番号'を入力して下さい。");
+        return;
+    }
+    // Read as the start is, in its radix; a decimal text that is no integer is a reason
+    // like the others, not a box at every key.
     int32_t endValue = 0;
     try {
         endValue = ReadNumberText(ui->Edt_EndNo->text(), 0);
@@ -226,6 +231,8 @@ void TForm1::WriteListArea()
     ui->Chk_End->setChecked(o.useEnd);
     SetTextOf(ui->Edt_EndNo, o.endText);
     SetTextOf(ui->Edt_Template, o.templateText);
+    // A template is longer than the edit: it shows from its beginning, as a file's line would.
+    ui->Edt_Template->setCursorPosition(0);
     ui->Edt_Header->setLines(o.header);
     SetTextOf(ui->Edt_Columns, IntToStr(o.columns));
     ui->Chk_Join->setChecked(o.join.has_value());

@@ -216,6 +216,8 @@ TEST_F(ListAreaTest, ACopyOfAListItCannotMakeShowsWhyAndLeavesTheClipboard)
              Write("Edt_EndNo", "-5");
          },
          "'増分量'の向きでは'終了番号'に届きません。", "Edt_Increment"},
+        {"an end value not typed", [this] { Check("Chk_End")->setChecked(true); }, "'終了番号'を入力して下さい。",
+         "Edt_EndNo"},
         {"no repeat", [this] { Write("Edt_Repeat", "0"); }, "'繰返し'には1以上の数を入力して下さい。", "Edt_Repeat"},
         {"a join text that does not read",
          [this] {
