@@ -164,7 +164,14 @@ TEST_F(LayoutTest, NumberEditsShowTheirLongestValuesWhole)
         {"Edt_Increment", -1, "-9999"},
         {"Edt_Digits", -1, "99"},
         {"Edt_SubAddress_MaxCount", -1, "999"},
+        {"Edt_EndNo", series::IndexOf(series::Radix::Decimal), "-2147483648"},
+        {"Edt_EndNo", series::IndexOf(series::Radix::Octal), "37777777777"},
+        {"Edt_EndNo", series::IndexOf(series::Radix::Hexadecimal), "FFFFFFFF"},
+        {"Edt_SubStart", -1, "2147483647"},
+        {"Edt_Columns", -1, "99999"},
+        {"Edt_Repeat", -1, "99999"},
     };
+    Click("Btn_ListArea");
     for (const LongestText& c : cases) {
         SCOPED_TRACE(std::string(c.edit) + " " + c.text);
         if (c.radix >= 0 && Control<QComboBox>("Cmb_DataType")->currentIndex() != c.radix)
