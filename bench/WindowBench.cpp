@@ -8,6 +8,10 @@
 //   kuiretto_window_bench copy button|after-preview|selection|part
 //   kuiretto_window_bench paste button|after-preview|selection|part|primary
 //                                  the same, then xclip reads it; under xvfb-run
+//   kuiretto_window_bench template   a copy of 10,000,000 template lines set in the list
+//                                  area: its peak against the list's bytes and whether its
+//                                  progress dialog came up; then each line three times,
+//                                  cancelled in the dialog
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -17,6 +21,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 
@@ -36,6 +42,7 @@
 #include "app/dialogs/QtDialogs.h"
 #include "app/preview/PreviewView.h"
 #include "app/startup/ApplicationSetup.h"
+#include "app/widgets/GenerationProgress.h"
 #include "app/window/TForm1.h"
 
 extern char** environ;
@@ -259,6 +266,81 @@ int MeasureCopy(int argc, char** argv, const std::string& way, bool paste)
     return 0;
 }
 
+// A line of a KEPServerEX tag CSV: the kind of template list the window's users copy.
+constexpr const char* kTagTemplate = "\"Tag{n}\",\"{value+40001}\",Word,1,R/W,100,,,,,,,,,,\"\",";
+constexpr const char* kTemplateLastValue = "9999999";  // 10,000,000 values from 0
+
+// What a timer sees of the progress dialog while a copy runs, and a cancel it presses
+// once the dialog is up, when asked to.
+struct ProgressSeen {
+    bool dialog = false;
+    bool cancelButton = false;
+    bool cancel = false;
+};
+
+void WatchProgress(TForm1& form, ProgressSeen& seen)
+{
+    for (QProgressDialog* dialog : form.findChildren<QProgressDialog*>()) {
+        if (!dialog->isVisible())
+            continue;
+        seen.dialog = true;
+        for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+            seen.cancelButton = seen.cancelButton || button->isVisible();
+        if (seen.cancel)
+            dialog->cancel();
+    }
+}
+
+int MeasureTemplateCopy(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    SilentDialogs dialogs;
+    TForm1 form(dialogs);
+    form.show();
+    // Through the list area, as the user sets it: the end value for the 10,000,000 values
+    // (the count edit takes five digits), and the template.
+    form.findChild<QPushButton*>("Btn_ListArea")->click();
+    form.findChild<QCheckBox*>("Chk_End")->setChecked(true);
+    form.findChild<QLineEdit*>("Edt_EndNo")->setText(kTemplateLastValue);
+    form.findChild<QLineEdit*>("Edt_Template")->setText(kTagTemplate);
+    QCoreApplication::processEvents();
+    const double withoutList = StatusBytes("VmRSS");
+
+    ProgressSeen seen;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] { WatchProgress(form, seen); });
+    watch.start(20);
+    RestartPeak();
+    auto start = Clock::now();
+    if (!form.CopyToClipboard())
+        return 1;
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double peak = StatusBytes("VmHWM");
+    const auto listBytes = static_cast<double>(QGuiApplication::clipboard()->mimeData()->data("text/plain").size());
+    std::printf("  list %.0f MB of 10,000,000 lines (\"%s\"); the window without a list %.0f MB resident\n",
+                listBytes / 1e6, kTagTemplate, withoutList / 1e6);
+    std::printf("  copy: %.2f s; peak %.3f x the list above the window without a list (goal <= 1.1)\n", seconds,
+                (peak - withoutList) / listBytes);
+    std::printf("  progress dialog shown: %s, with its cancel button: %s (it comes up after %lld ms of work)\n",
+                seen.dialog ? "yes" : "no", seen.cancelButton ? "yes" : "no",
+                static_cast<long long>(GenerationProgress::kShowAfter.count()));
+
+    // Longer work, each line three times (about three times the bytes, of which only what
+    // is written before the cancel is touched), cancelled as soon as the dialog is up.
+    form.findChild<QLineEdit*>("Edt_Repeat")->setText(QStringLiteral("3"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    seen = ProgressSeen{};
+    seen.cancel = true;
+    start = Clock::now();
+    const bool copied = form.CopyToClipboard();
+    std::printf("  30,000,000 lines, cancelled in the dialog: dialog shown: %s, with its cancel button: %s; the copy"
+                " %s after %.2f s, the clipboard %s\n",
+                seen.dialog ? "yes" : "no", seen.cancelButton ? "yes" : "no", copied ? "still finished" : "stopped",
+                std::chrono::duration<double>(Clock::now() - start).count(),
+                QGuiApplication::clipboard()->text() == "kept" ? "kept" : "changed");
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -270,7 +352,10 @@ int main(int argc, char** argv)
         return MeasureStart(argc > 2 ? std::max(1, std::atoi(argv[2])) : 20);
     if ((mode == "copy" || mode == "paste") && argc > 2)
         return MeasureCopy(argc, argv, argv[2], mode == "paste");
-    std::fprintf(stderr, "usage: %s start [runs] | copy|paste button|after-preview|selection|part | paste primary\n",
+    if (mode == "template")
+        return MeasureTemplateCopy(argc, argv);
+    std::fprintf(stderr,
+                 "usage: %s start [runs] | copy|paste button|after-preview|selection|part | paste primary | template\n",
                  argv[0]);
     return 2;
 }

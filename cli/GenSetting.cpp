@@ -8,7 +8,6 @@
 #include "series/EndCount.h"
 #include "series/IntegerText.h"
 #include "series/NumberText.h"
-#include "storage/Cp932.h"
 #include "storage/ListOptions.h"
 #include "storage/ListTextCp932.h"
 
@@ -115,25 +114,22 @@ SeriesFormat FormatFromOptions(const GenOptions& options)
 {
     // Every text was read where it was given or taken from a preset or a file.
     SeriesFormat format = storage::FormatOf(ListOptionsOf(options));
-    format.cp932 = IsCp932(options);
-    if (!format.cp932)
+    if (!IsCp932(options))
         return format;
     // The texts are written as they are held: in code page 932 from here on.
-    const auto encode = [](std::string& text, const std::string& origin, const std::string& given) {
-        std::string encoded;
-        if (!storage::Utf8ToCp932(text, encoded))
-            throw UnencodableText(origin, given);
-        text = std::move(encoded);
-    };
-    if (format.join)
-        encode(*format.join, options.origins.join, *format.join);
-    if (format.lineTemplate) {
-        for (series::LineTemplate::Piece& piece : format.lineTemplate->pieces)
-            encode(piece.text, options.origins.templateText, options.templateText.value_or(""));
+    const std::optional<std::string> join = format.join;
+    const std::optional<storage::FormatTextAt> failed = storage::EncodeFormatTextsCp932(format);
+    if (!failed)
+        return format;
+    switch (failed->text) {
+    case storage::FormatText::Join:
+        throw UnencodableText(options.origins.join, join.value_or(""));
+    case storage::FormatText::Template:
+        throw UnencodableText(options.origins.templateText, options.templateText.value_or(""));
+    case storage::FormatText::Header:
+        break;
     }
-    for (std::size_t line = 0; line < format.header.size(); ++line)
-        encode(format.header[line], options.origins.header, options.headerTexts[line]);
-    return format;
+    throw UnencodableText(options.origins.header, options.headerTexts[failed->line]);
 }
 
 bool StartEntered(const GenOptions& options, const SERIES_SETTING& base)

@@ -37,4 +37,29 @@ std::optional<ListText> EncodeListTextsCp932(series::SERIES_SETTING& setting)
     return std::nullopt;
 }
 
+std::optional<FormatTextAt> EncodeFormatTextsCp932(series::SeriesFormat& format)
+{
+    const auto encode = [](std::string& text) {
+        std::string encoded;
+        if (!Utf8ToCp932(text, encoded))
+            return false;
+        text = std::move(encoded);
+        return true;
+    };
+    if (format.join && !encode(*format.join))
+        return FormatTextAt{FormatText::Join};
+    if (format.lineTemplate) {
+        for (series::LineTemplate::Piece& piece : format.lineTemplate->pieces) {
+            if (!encode(piece.text))
+                return FormatTextAt{FormatText::Template};
+        }
+    }
+    for (std::size_t line = 0; line < format.header.size(); ++line) {
+        if (!encode(format.header[line]))
+            return FormatTextAt{FormatText::Header, line};
+    }
+    format.cp932 = true;
+    return std::nullopt;
+}
+
 }  // namespace storage

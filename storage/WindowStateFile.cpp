@@ -14,6 +14,7 @@ namespace {
 constexpr std::string_view kLeft = "Left";
 constexpr std::string_view kTop = "Top";
 constexpr std::string_view kExpanded = "Expanded";
+constexpr std::string_view kListArea = "List_Area";
 
 // What the file calls have to say about it is not for the user: the window only loses its place.
 class NoMessages final : public MessageReceiver {
@@ -52,6 +53,8 @@ std::string FormatWindowState(const WindowState& state)
         writer.Integer(kTop, state.place->top);
     }
     writer.Integer(kExpanded, state.expanded ? 1 : 0);
+    if (state.listArea)
+        writer.Integer(kListArea, 1);
     return writer.TakeBytes();
 }
 
@@ -79,6 +82,8 @@ WindowState ParseWindowState(std::string_view bytes)
             top = value;
         else if (key == kExpanded && (*value == 0 || *value == 1))
             state.expanded = *value == 1;
+        else if (key == kListArea && (*value == 0 || *value == 1))
+            state.listArea = *value == 1;
     }
     if (left && top)
         state.place = WindowPlace{*left, *top};

@@ -39,6 +39,10 @@ public:
     virtual BoxAnswer AskYesNoCancel(const std::string& text, const std::string& caption) = 0;
     // Error box under the application title, with the stop icon.
     virtual void Error(const std::string& text) = 0;
+    // A line of text the user types, under `text` and `caption`, OK and Cancel, with
+    // `suggested` filled in; nothing when the user cancels.
+    virtual std::optional<std::string> AskText(const std::string& text, const std::string& caption,
+                                               const std::string& suggested) = 0;
 
     // `filter` is one entry, "description (*.ext)"; a name typed without an
     // extension gets `defaultSuffix`. Only an existing file is taken. Nothing when the

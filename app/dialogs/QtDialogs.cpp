@@ -8,6 +8,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
 #include <QStringList>
@@ -174,6 +175,18 @@ BoxAnswer QtDialogs::AskYesNoCancel(const std::string& text, const std::string& 
 void QtDialogs::Error(const std::string& text)
 {
     RunBox(window_, QMessageBox::Critical, title_, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+std::optional<std::string> QtDialogs::AskText(const std::string& text, const std::string& caption,
+                                              const std::string& suggested)
+{
+    QInputDialog dialog(window_);
+    dialog.setWindowTitle(ToQString(caption));
+    dialog.setLabelText(ToQString(text));
+    dialog.setTextValue(ToQString(suggested));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue().toStdString();
 }
 
 std::optional<std::string> QtDialogs::OpenFileName(const std::string& filter, const std::string& defaultSuffix)

@@ -24,6 +24,8 @@ public:
     BoxAnswer AskOkCancel(const std::string& text, const std::string& caption) override;
     BoxAnswer AskYesNoCancel(const std::string& text, const std::string& caption) override;
     void Error(const std::string& text) override;
+    std::optional<std::string> AskText(const std::string& text, const std::string& caption,
+                                       const std::string& suggested) override;
     std::optional<std::string> OpenFileName(const std::string& filter, const std::string& defaultSuffix) override;
     std::optional<std::string> SaveFileName(const std::string& filter, const std::string& defaultSuffix) override;
     std::optional<TypedFileName> SaveTypedFileName(const std::vector<std::string>& filters,

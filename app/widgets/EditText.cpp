@@ -25,6 +25,12 @@ std::string Cp932Text(const QString& text)
     return storage::Utf8ToCp932(utf8, cp932) ? cp932 : utf8;
 }
 
+bool Cp932Holds(const QString& text)
+{
+    std::string cp932;
+    return storage::Utf8ToCp932(text.toStdString(), cp932);
+}
+
 EditTextValidator::EditTextValidator(int maxBytes, Blanks blanks, QObject* parent)
     : QValidator(parent), maxBytes_(maxBytes), blanks_(blanks)
 {

@@ -9,6 +9,9 @@
 // their UTF-8 bytes.
 std::string Cp932Text(const QString& text);
 
+// Whether code page 932 writes every character of `text` and reads it back unchanged.
+bool Cp932Holds(const QString& text);
+
 // What the user may type or paste into an edit: characters that code page 932 writes
 // and reads back unchanged, at most `maxBytes` CP932 bytes of them (0: no limit). Program
 // writes pass untouched, so an edit can hold a longer text taken from a file, as the

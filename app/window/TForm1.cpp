@@ -16,6 +16,7 @@
 #include "app/widgets/ComboChoice.h"
 #include "app/widgets/EditText.h"
 #include "app/widgets/FieldFit.h"
+#include "app/widgets/TemplateFields.h"
 #include "app/window/WindowAccessible.h"
 #include "app/window/WindowPlace.h"
 #include "ui_TForm1.h"
@@ -37,22 +38,28 @@ TForm1::TForm1(Dialogs& dialogs, FormFolders folders, QWidget* parent)
     // From the first: the start's own messages come in the window's font too.
     dialogs_.SetWindow(this);
     ensurePolished();  // the style sheet's font, which the labels are measured in
-    for (QLabel* label : findChildren<QLabel*>())
-        FitToCaption(label);
+    for (QLabel* label : findChildren<QLabel*>()) {
+        // A message's lines wrap within the place the layout gives them.
+        if (!label->wordWrap())
+            FitToCaption(label);
+    }
     // The layout's minimum and maximum heights are the collapsed and the expanded
     // window; in between the user cannot resize it, only Btn_Expand moves it.
     collapsedHeight_ = minimumHeight();
     expandedHeight_ = maximumHeight();
+    listAreaGap_ = ui->GroupBox7->y() - ui->GroupBox5->geometry().bottom() - 1;
     setFixedHeight(collapsedHeight_);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // Centred by its client area: the frame is not known before the window shows.
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
     ShowExpanded();
+    ShowListArea();
     for (QPushButton* button : findChildren<QPushButton*>())
         button->installEventFilter(this);
     LimitEdits();
     FitNumberEdits();
+    AddTemplateFieldMenu(ui->Btn_TemplateFields, ui->Edt_Template);
     AddListActions();
     // F1 anywhere in the window, and the memo's last entry, apart from those of the list.
     Act_About = new QAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報..."), this);
@@ -75,7 +82,8 @@ void TForm1::LimitEdits()
 {
     constexpr int kNoLimit = 32767;  // QLineEdit's own default
     for (QLineEdit* edit : {ui->Edt_StartNo, ui->Edt_DataCount, ui->Edt_Increment, ui->Edt_Digits, ui->Edt_Prefix,
-                            ui->Edt_Suffix, ui->Edt_SubAddress_Delimiter, ui->Edt_SubAddress_MaxCount}) {
+                            ui->Edt_Suffix, ui->Edt_SubAddress_Delimiter, ui->Edt_SubAddress_MaxCount, ui->Edt_Template,
+                            ui->Edt_Columns, ui->Edt_Join, ui->Edt_Repeat, ui->Edt_SubStart, ui->Edt_EndNo}) {
         // QLineEdit would cut program writes down to its maximum length; the
         // validator limits only what the user types or pastes.
         const int maxBytes = edit->maxLength() == kNoLimit ? 0 : edit->maxLength();
@@ -93,6 +101,10 @@ void TForm1::LimitEdits()
         {ui->Edt_Digits, &TForm1::Edt_CountDigitsKeyPress},
         {ui->Edt_SubAddress_MaxCount, &TForm1::Edt_CountDigitsKeyPress},
         {ui->Edt_Increment, &TForm1::Edt_IncrementKeyPress},
+        {ui->Edt_Columns, &TForm1::Edt_CountDigitsKeyPress},
+        {ui->Edt_Repeat, &TForm1::Edt_CountDigitsKeyPress},
+        {ui->Edt_SubStart, &TForm1::Edt_CountDigitsKeyPress},
+        {ui->Edt_EndNo, &TForm1::Edt_EndNoKeyPress},
     };
     for (const auto& [edit, handler] : filtered) {
         keyPressHandlers_[edit] = handler;
@@ -109,9 +121,14 @@ void TForm1::FitNumberEdits()
         return QString(validator->MaxBytes(), digit);
     };
     // The start's extremes in each radix: -2147483648 and 2147483647 in decimal, the
-    // 32-bit pattern of negative numbers in octal and hexadecimal.
-    FitEditToTexts(ui->Edt_StartNo, {QStringLiteral("-2147483648"), QStringLiteral("2147483647"),
-                                     QStringLiteral("37777777777"), QStringLiteral("FFFFFFFF")});
+    // 32-bit pattern of negative numbers in octal and hexadecimal; the end's the same.
+    const QStringList extremes = {QStringLiteral("-2147483648"), QStringLiteral("2147483647"),
+                                  QStringLiteral("37777777777"), QStringLiteral("FFFFFFFF")};
+    FitEditToTexts(ui->Edt_StartNo, extremes);
+    FitEditToTexts(ui->Edt_EndNo, extremes);
+    FitEditToTexts(ui->Edt_SubStart, {QStringLiteral("2147483647")});
+    FitEditToTexts(ui->Edt_Columns, {longest(ui->Edt_Columns, u'9')});
+    FitEditToTexts(ui->Edt_Repeat, {longest(ui->Edt_Repeat, u'9')});
     FitEditToTexts(ui->Edt_DataCount, {longest(ui->Edt_DataCount, u'9')});
     const QString step = longest(ui->Edt_Increment, u'9');
     FitEditToTexts(ui->Edt_Increment, {step, u'-' + step.mid(1)});
@@ -152,7 +169,21 @@ void TForm1::BindEvents()
     Bind(ui->Btn_Load, &QPushButton::clicked, &TForm1::Btn_LoadClick);
     Bind(ui->Btn_Exit, &QPushButton::clicked, &TForm1::Btn_ExitClick);
     Bind(ui->Btn_Expand, &QPushButton::clicked, &TForm1::Btn_ExpandClick);
+    Bind(ui->Btn_ListArea, &QPushButton::clicked, &TForm1::Btn_ListAreaClick);
     Bind(Act_About, &QAction::triggered, &TForm1::Act_AboutExecute);
+    // The list area's: its texts preview as they are typed, as the prefix does.
+    Bind(new ComboChoice(ui->Cmb_Preset), &ComboChoice::changed, &TForm1::Cmb_PresetChange);
+    Bind(ui->Btn_PresetSave, &QPushButton::clicked, &TForm1::Btn_PresetSaveClick);
+    Bind(ui->Btn_PresetDelete, &QPushButton::clicked, &TForm1::Btn_PresetDeleteClick);
+    for (QLineEdit* edit :
+         {ui->Edt_Template, ui->Edt_Columns, ui->Edt_Join, ui->Edt_Repeat, ui->Edt_SubStart, ui->Edt_EndNo})
+        Bind(edit, &QLineEdit::textChanged, &TForm1::Edt_TextChange);
+    Bind(ui->Edt_Header, &QPlainTextEdit::textChanged, &TForm1::Edt_TextChange);
+    for (QCheckBox* box : {ui->Chk_Join, ui->Chk_Lowercase, ui->Chk_End})
+        Bind(box, &QCheckBox::toggled, &TForm1::Chk_ListOptionClick);
+    Bind(ui->Chk_Binary, &QCheckBox::toggled, &TForm1::Chk_BinaryClick);
+    for (QComboBox* box : {ui->Cmb_SubRadix, ui->Cmb_Encoding, ui->Cmb_LineEnd})
+        Bind(new ComboChoice(box), &ComboChoice::changed, &TForm1::Cmb_ListOptionChange);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
@@ -216,6 +247,10 @@ void TForm1::FormCreate()
     settingsPath_ = SettingsFilePath(folders_);
     setWindowTitle(windowTitle() + QStringLiteral("Ver." KUIRETTO_VERSION));
     InitSelectors();
+    // The user's presets before the settings, which name the one last chosen; a file that
+    // cannot be read has said so, and leaves only the built-in ones.
+    userPresets_ = ReadUserPresets().value_or(std::vector<storage::ListPreset>{});
+    FillPresets();
     if (LoadLastSettings() != 1) {
         ShowMessage("ﾌﾟﾛｸﾞﾗﾑを終了します。");
         startAborted_ = true;
@@ -226,6 +261,7 @@ void TForm1::FormCreate()
     ApplyPrefixSuffixState();
     ApplyDigitsState();
     ApplySubAddressState();
+    ApplyListAreaState();
     UpdatePreview(false);
     ShowSlotSummary(values_.StoreIndex);
 }
@@ -246,8 +282,23 @@ void TForm1::ShowExpanded()
     ui->Btn_Expand->setToolTip(does);
     // Collapsed, the slot area lies under the bottom bar: hidden, Tab passes it by too.
     ui->GroupBox5->setVisible(Expanded);
-    setFixedHeight(Expanded ? expandedHeight_ : collapsedHeight_);
-    if (Expanded)
+    LayOutAreas();
+}
+
+void TForm1::LayOutAreas()
+{
+    // The list area's place in the layout is under the slot area; with the slot area
+    // hidden it takes the slot area's place. Each shown area adds its height and the
+    // gap the layout keeps below the slot area to the collapsed window's.
+    const QRect slotArea = ui->GroupBox5->geometry();
+    QRect list = ui->GroupBox7->geometry();
+    list.moveTop(Expanded ? slotArea.bottom() + 1 + listAreaGap_ : slotArea.top());
+    ui->GroupBox7->setGeometry(list);
+    const int below = expandedHeight_ - slotArea.bottom() - 1;  // to the window's bottom edge
+    const int height = ListAreaShown ? list.bottom() + 1 + below : Expanded ? expandedHeight_ : collapsedHeight_;
+    const bool grows = height > this->height();
+    setFixedHeight(height);
+    if (grows)
         KeepOnScreen();
 }
 

@@ -13,6 +13,8 @@
 #include "app/window/ListRequest.h"
 #include "series/SeriesGenerator.h"
 #include "series/SeriesSetting.h"
+#include "storage/ListOptions.h"
+#include "storage/ListPreset.h"
 #include "storage/MessageReceiver.h"
 #include "storage/ScreenValues.h"
 #include "storage/SlotFile.h"
@@ -64,6 +66,11 @@ private:
     // shown or hidden (so that assistive technology, like the eye, finds nothing of it
     // under the bottom bar), the height, and an expanded window kept on its screen.
     void ShowExpanded();
+    // The areas below the upper controls, the slot area and the list area, each shown
+    // or hidden, one under the other, and the window's height, which grows by each one
+    // shown: a window with neither is the collapsed one, with the slot area alone the
+    // expanded one. A window that grows is kept on its screen.
+    void LayOutAreas();
     // Moves the window up or down as far as its frame must to lie within its screen's
     // free area.
     void KeepOnScreen();
@@ -72,6 +79,8 @@ private:
     // TForm1Screen.cpp: the controls, the screen values and Current.
 public:
     const storage::SCREEN_VALUES& ScreenValues() const { return values_; }
+    // The options the list area shows, read by ReadScreen with the screen values.
+    const storage::ListOptions& ListOptionValues() const { return listOptions_; }
 
     // Controls to screen values to Current; throws EConvertError on a decimal start
     // text that is not an integer, keeping the values read before it.
@@ -89,10 +98,65 @@ public:
     void ApplyPrefixSuffixState();
     void ApplyDigitsState();
     void ApplySubAddressState();
+    // Enabled state of the controls that depend on a switch of the list area, the count
+    // among them, which the end value takes the place of.
+    void ApplyListAreaState();
+
+private:
+    // A reason the list area's values make no list, and the control to mend it in.
+    struct ListFailure {
+        std::string message;
+        QWidget* field;
+    };
+    // The list area's controls to listOptions_ (ReadScreen's part), and back
+    // (WriteScreen's). A value that makes no list is kept out, its reason in readFailure_.
+    void ReadListArea();
+    void WriteListArea();
+    // The count the end value gives, when it takes the place of the count, into ScrCount
+    // and the count edit; the reason in readFailure_ when it gives none.
+    void ReadEndCount();
+    // The first value of the last screen read that makes no list, and why.
+    void FailRead(QWidget* field, const std::string& message);
+    // A start or end text as the start edit is read: in radix 2 when the list area asks
+    // for it, else in the radix (`previous` for none); decimal strictly, throwing
+    // EConvertError for a text that is no integer.
+    int32_t ReadNumberText(const QString& text, int32_t previous) const;
+
+    // TForm1ListArea.cpp: the list area, its options and the presets.
+private:
+    void Btn_ListAreaClick();
+    // The list area shown or hidden as `ListAreaShown` says, with its button.
+    void ShowListArea();
+    void Chk_ListOptionClick();
+    void Chk_BinaryClick();
+    void Cmb_ListOptionChange();
+    void Cmb_PresetChange();
+    void Btn_PresetSaveClick();
+    void Btn_PresetDeleteClick();
+    // How the options lay out the list of `setting`, into `format`, and whether every
+    // field of the template can show its result: the first reason they cannot, shown
+    // in the area's message line (which is cleared when there is none).
+    std::optional<ListFailure> ListFormat(const series::SERIES_SETTING& setting, const series::ScreenFacts& screen,
+                                          series::SeriesFormat& format);
+    // The built-in presets, then the user's, into Cmb_Preset, the preset last chosen
+    // selected.
+    void FillPresets();
+    // The preset last chosen selected in Cmb_Preset: the first item for none, no item
+    // for one that is no longer there.
+    void ShowChosenPreset();
+    void ShowListMessage(const std::string& text);
+    // The user's presets as their file holds them now: none when there is no file,
+    // nothing (after a message) when it cannot be read.
+    std::optional<std::vector<storage::ListPreset>> ReadUserPresets();
+    std::string PresetsFilePath() const;
+    // The preset an item of Cmb_Preset stands for; none for the first item.
+    const storage::ListPreset* PresetAt(int index) const;
+    bool IsUserPresetAt(int index) const;
 
     // TForm1Input.cpp: typing and changes.
 private:
     void Edt_StartNoKeyPress(int& Key);
+    void Edt_EndNoKeyPress(int& Key);
     void Edt_CountDigitsKeyPress(int& Key);
     void Edt_IncrementKeyPress(int& Key);
     void Edt_KeyDown();
@@ -134,7 +198,8 @@ public:
     bool CopyToClipboard();
 
 private:
-    // Lines of the list that the last screen read describes.
+    // Entries of the list that the last screen read describes: its lines, unless the
+    // list area joins them, without its header.
     int64_t ListLineCount() const;
     void Btn_PreviewClick();
     void Btn_CopyClick();
@@ -198,6 +263,8 @@ public:
     std::string AppDir;  // the executable's folder, with a trailing separator
     series::SERIES_SETTING Current;
     storage::SlotArray Slots;
+    // Each slot's list options, stored and retrieved with its setting.
+    storage::SlotOptions SlotOptions;
 
 private:
     QAction* Act_SaveList = nullptr;  // Ctrl+S and the memo's "ﾌｧｲﾙに保存..."
@@ -227,9 +294,15 @@ private:
     // the close leaves it as it is.
     bool keepSettingsFile_ = false;
     bool Expanded = false;
+    bool ListAreaShown = false;
     bool Updating = false;
     int collapsedHeight_ = 0;
     int expandedHeight_ = 0;
+    int listAreaGap_ = 0;  // between the slot area and the list area under it
+    storage::ListOptions listOptions_;
+    std::optional<ListFailure> readFailure_;
+    // The user's presets as the presets file held them when Cmb_Preset was last filled.
+    std::vector<storage::ListPreset> userPresets_;
     int generations_ = 0;  // generations running, nested ones included
     // What the list in the memo was generated for; none when the memo shows no list.
     std::optional<ListRequest> memoRequest_;

@@ -87,6 +87,16 @@ SeriesOutcome TForm1::GenerateWithUser(bool Interactive, const SeriesAttempt& at
         // A copy of its own: the handlers that run meanwhile replace Current.
         const series::SERIES_SETTING Local = Current;
         const ScreenFacts screen = CheckedScreen();
+        // The list area's options lay the lines out; what they cannot make is refused as
+        // the check refuses a setting: the memo shows "???" and the copy writes nothing.
+        if (const std::optional<ListFailure> failure = ListFormat(Local, screen, options.format)) {
+            if (Interactive) {
+                ShowMessage(failure->message);
+                if (failure->field->isVisible())
+                    failure->field->setFocus();
+            }
+            return series::CheckFailure{failure->message, series::SettingField::StartNo, Interactive, false};
+        }
         // Stops when the user cancels, or when a close waits for the running generations.
         options.progress = [&, pump = Local.Count > kMessagePumpCount](int64_t written, int64_t inAll) {
             return progress.Report(written, inAll, pump) && !closeRequested_;

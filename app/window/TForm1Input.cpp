@@ -17,17 +17,32 @@ constexpr int kPeriod = '.';
 
 bool IsDigit(int key) { return key >= '0' && key <= '9'; }
 
+// Whether a key typed into a number read in the radix `radix` (or radix 2, `binary`)
+// passes: into `edit`, which takes a minus sign in decimal only as its first character.
+bool NumberKeyPasses(int key, std::optional<Radix> radix, bool binary, const QLineEdit* edit)
+{
+    if (binary)
+        return key == '0' || key == '1' || key == kBackspace || key == kPeriod;
+    const bool wasEmpty = edit->text().isEmpty();
+    return (radix != Radix::Octal && IsDigit(key)) || (radix == Radix::Octal && key >= '0' && key <= '7') ||
+           (radix == Radix::Hexadecimal && ((key >= 'A' && key <= 'F') || (key >= 'a' && key <= 'f'))) ||
+           key == kBackspace || key == kPeriod || (radix == Radix::Decimal && wasEmpty && key == kMinus);
+}
+
 }  // namespace
 
 void TForm1::Edt_StartNoKeyPress(int& Key)
 {
-    const bool wasEmpty = ui->Edt_StartNo->text().isEmpty();
-    const std::optional<Radix> radix = series::RadixOf(ui->Cmb_DataType->currentIndex());
-    const bool passes = (radix != Radix::Octal && IsDigit(Key)) ||
-                        (radix == Radix::Octal && Key >= '0' && Key <= '7') ||
-                        (radix == Radix::Hexadecimal && ((Key >= 'A' && Key <= 'F') || (Key >= 'a' && Key <= 'f'))) ||
-                        Key == kBackspace || Key == kPeriod || (radix == Radix::Decimal && wasEmpty && Key == kMinus);
-    if (!passes)
+    if (!NumberKeyPasses(Key, series::RadixOf(ui->Cmb_DataType->currentIndex()), ui->Chk_Binary->isChecked(),
+                         ui->Edt_StartNo))
+        Key = 0;
+}
+
+// The end value is typed as the start is.
+void TForm1::Edt_EndNoKeyPress(int& Key)
+{
+    if (!NumberKeyPasses(Key, series::RadixOf(ui->Cmb_DataType->currentIndex()), ui->Chk_Binary->isChecked(),
+                         ui->Edt_EndNo))
         Key = 0;
 }
 

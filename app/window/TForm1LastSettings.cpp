@@ -7,12 +7,13 @@
 int TForm1::SaveLastSettings(const std::string& path)
 {
     ReadScreen();
-    return storage::SaveLastSettings(path, values_, notices_);
+    return storage::SaveLastSettings(path, values_, listOptions_, notices_);
 }
 
 int TForm1::ReadLastSettings(const std::string& path)
 {
-    return storage::ReadLastSettings(path, values_, notices_);
+    bool foreignLines = false;
+    return storage::ReadLastSettings(path, values_, listOptions_, notices_, foreignLines);
 }
 
 int TForm1::LoadLastSettings()
@@ -21,7 +22,7 @@ int TForm1::LoadLastSettings()
     // A folder of that name is no settings file: it takes the defaults path without a message.
     const bool isFile = QFileInfo(QString::fromStdString(settingsPath_)).isFile();
     bool foreignLines = false;
-    if (isFile && storage::ReadLastSettings(settingsPath_, values_, notices_, foreignLines) == 1) {
+    if (isFile && storage::ReadLastSettings(settingsPath_, values_, listOptions_, notices_, foreignLines) == 1) {
         WriteScreen();
         // Read by position all the same, as ever, and cut to what the edits hold: the
         // close will write over what the file holds, so a copy keeps it, or nothing does.

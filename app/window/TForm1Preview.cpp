@@ -73,10 +73,12 @@ bool TForm1::CopyToClipboard()
 
 void TForm1::Btn_PreviewClick() { UpdatePreview(true); }
 
-// 64 bits: a count and a sub-address count read from a file may overflow 32.
+// 64 bits: a count and a sub-address count read from a file may overflow 32. Of a list
+// that was written, so it fits in memory, and so does this count of its entries.
 int64_t TForm1::ListLineCount() const
 {
-    return Current.SubAdd_Enable ? int64_t{values_.ScrCount} * values_.ScrSubAddCount : values_.ScrCount;
+    const int64_t lines = Current.SubAdd_Enable ? int64_t{values_.ScrCount} * values_.ScrSubAddCount : values_.ScrCount;
+    return lines * listOptions_.repeat;
 }
 
 void TForm1::Btn_CopyClick()

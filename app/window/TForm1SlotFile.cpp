@@ -16,7 +16,7 @@ void TForm1::Btn_SaveClick()
     if (!path)
         return;
     // On failure the writer has shown its own message.
-    if (storage::SaveSlotFile(*path, Slots, notices_) == 1)
+    if (storage::SaveSlotFile(*path, Slots, SlotOptions, notices_) == 1)
         ShowMessage("設定値をﾌｧｲﾙに保存しました。");
 }
 
@@ -26,7 +26,7 @@ void TForm1::Btn_LoadClick()
     if (!path)
         return;
     // On failure the reader has shown its message, and the summary stays as it was.
-    if (storage::LoadSlotFile(*path, Slots, notices_) != 1)
+    if (storage::LoadSlotFile(*path, Slots, SlotOptions, notices_) != 1)
         return;
     ShowSlotSummary(values_.StoreIndex);
     ShowMessage("ﾌｧｲﾙから設定値を読出しました。");

@@ -24,6 +24,7 @@ void TForm1::Btn_StoreClick()
     if (dialogs_.AskOkCancel(question, "設定値の格納") != BoxAnswer::Ok)
         return;
     Slots[values_.StoreIndex] = Current;
+    SlotOptions[values_.StoreIndex] = listOptions_;
     ShowSlotSummary(values_.StoreIndex);
 }
 
@@ -34,12 +35,14 @@ void TForm1::Btn_RetrieveClick()
     if (dialogs_.AskOkCancel(question, "設定値の読出し") != BoxAnswer::Ok)
         return;
     Current = Slots[values_.StoreIndex];
+    listOptions_ = SlotOptions[values_.StoreIndex];
     CurrentToScreen();
     // The program's writes raise no enabling handler, so the dependent controls are
     // brought in step with the retrieved switches here: what looks enabled is usable.
     ApplyPrefixSuffixState();
     ApplyDigitsState();
     ApplySubAddressState();
+    ApplyListAreaState();
     UpdatePreview(false);
 }
 

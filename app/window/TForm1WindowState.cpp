@@ -1,4 +1,5 @@
-// window.dat: where the window stood and whether it was expanded, for the next start.
+// window.dat: where the window stood, whether it was expanded and whether it showed the
+// list area, for the next start.
 #include <QGuiApplication>
 #include <QMoveEvent>
 #include <QScreen>
@@ -17,6 +18,10 @@ void TForm1::RestoreWindowState()
     if (state.expanded != Expanded) {
         Expanded = state.expanded;
         ShowExpanded();
+    }
+    if (state.listArea != ListAreaShown) {
+        ListAreaShown = state.listArea;
+        ShowListArea();
     }
     if (!state.place)
         return;
@@ -61,5 +66,5 @@ void TForm1::SaveWindowState() const
 {
     const std::string path = WindowStateFilePath(settingsPath_);
     if (!path.empty())
-        storage::SaveWindowState(path, {storage::WindowPlace{x(), y()}, Expanded});
+        storage::SaveWindowState(path, {storage::WindowPlace{x(), y()}, Expanded, ListAreaShown});
 }

@@ -55,6 +55,25 @@ TEST_F(AccessibilityTest, EveryControlTheKeyboardReachesHasAName)
         {"Btn_Copy", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ"},
         {"Btn_Exit", "終了"},
         {"Btn_Expand", "設定値 格納/取出を表示"},
+        {"Btn_ListArea", "ﾘｽﾄ形式を表示"},
+        {"Cmb_Preset", "ﾌﾟﾘｾｯﾄ"},
+        {"Btn_PresetSave", "ﾌﾟﾘｾｯﾄとして保存"},
+        {"Btn_PresetDelete", "ﾌﾟﾘｾｯﾄを削除"},
+        {"Edt_Template", "ﾃﾝﾌﾟﾚｰﾄ"},
+        {"Btn_TemplateFields", "ﾌｨｰﾙﾄﾞを挿入"},
+        {"Edt_Header", "ﾍｯﾀﾞｰ"},
+        {"Edt_Columns", "列数"},
+        {"Chk_Join", "列区切り"},
+        {"Edt_Join", "列区切り"},
+        {"Edt_Repeat", "繰返し"},
+        {"Edt_SubStart", "ｻﾌﾞｱﾄﾞﾚｽ開始番号"},
+        {"Cmb_SubRadix", "ｻﾌﾞｱﾄﾞﾚｽ基数"},
+        {"Chk_Lowercase", "16進小文字"},
+        {"Chk_End", "終了番号"},
+        {"Edt_EndNo", "終了番号"},
+        {"Chk_Binary", "2進数"},
+        {"Cmb_Encoding", "保存する文字ｺｰﾄﾞ"},
+        {"Cmb_LineEnd", "改行"},
     };
     int named = 0;
     for (const auto& [control, name] : names) {
@@ -71,8 +90,10 @@ TEST_F(AccessibilityTest, EveryControlTheKeyboardReachesHasAName)
         EXPECT_EQ(NameOf(widget), name) << control;
         ++named;
     }
-    // Every control that takes the focus, the slot area's once it shows, is in the table.
+    // Every control that takes the focus, the slot area's and the list area's once they
+    // show, is in the table.
     Click("Btn_Expand");
+    Click("Btn_ListArea");
     int focusable = 0;
     for (const QWidget* widget : form->findChildren<QWidget*>())
         focusable += (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy() && widget->isVisibleTo(form.get());
@@ -85,6 +106,17 @@ TEST_F(AccessibilityTest, TheExpandButtonSaysWhatItWillDo)
     EXPECT_EQ(NameOf(Control<QWidget>("Btn_Expand")), "設定値 格納/取出を隠す");
     Click("Btn_Expand");
     EXPECT_EQ(NameOf(Control<QWidget>("Btn_Expand")), "設定値 格納/取出を表示");
+}
+
+TEST_F(AccessibilityTest, TheListAreaButtonSaysWhatItWillDo)
+{
+    QWidget* button = Control<QWidget>("Btn_ListArea");
+    Click("Btn_ListArea");
+    EXPECT_EQ(NameOf(button), "ﾘｽﾄ形式を隠す");
+    EXPECT_EQ(button->toolTip(), "ﾘｽﾄ形式を隠す");
+    Click("Btn_ListArea");
+    EXPECT_EQ(NameOf(button), "ﾘｽﾄ形式を表示");
+    EXPECT_EQ(button->toolTip(), "ﾘｽﾄ形式を表示");
 }
 
 TEST_F(AccessibilityTest, ALabelBesideAFieldIsItsBuddyAndLabelsItForAssistiveTechnology)
@@ -100,6 +132,15 @@ TEST_F(AccessibilityTest, ALabelBesideAFieldIsItsBuddyAndLabelsItForAssistiveTec
         {"Label10", "Edt_SubAddress_Delimiter"},
         {"Label9", "Edt_SubAddress_MaxCount"},
         {"Label11", "Cmb_StoreNo"},
+        {"Label20", "Cmb_Preset"},
+        {"Label21", "Edt_Template"},
+        {"Label22", "Edt_Header"},
+        {"Label23", "Edt_Columns"},
+        {"Label24", "Edt_Repeat"},
+        {"Label25", "Edt_SubStart"},
+        {"Label26", "Cmb_SubRadix"},
+        {"Label27", "Cmb_Encoding"},
+        {"Label28", "Cmb_LineEnd"},
     };
     for (const auto& [label, field] : buddies) {
         SCOPED_TRACE(label);

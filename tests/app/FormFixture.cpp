@@ -45,17 +45,17 @@ const std::vector<std::string> kDefaultSlotSummary = {
     "無効  桁埋: -  区切り: [ . ]  ｶｳﾝﾄ: 16",
 };
 
-void FormTest::Type(const QString& edit, const QString& keys)
+void FormTest::TypeInto(QWidget* widget, const QString& keys)
 {
     for (const QChar key : keys) {
         if (key.unicode() < 128) {
-            QTest::keyClick(Edit(edit), static_cast<char>(key.unicode()));
+            QTest::keyClick(widget, static_cast<char>(key.unicode()));
             continue;
         }
         // A character the keyboard types without a key code of its own.
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
             QKeyEvent event(type, Qt::Key_unknown, Qt::NoModifier, QString(key));
-            QApplication::sendEvent(Edit(edit), &event);
+            QApplication::sendEvent(widget, &event);
         }
     }
 }

@@ -50,7 +50,8 @@ protected:
     std::vector<std::string> SlotSummary() const;
 
     // The user's own actions: they raise the events a real user raises.
-    void Type(const QString& edit, const QString& keys);
+    void Type(const QString& edit, const QString& keys) { TypeInto(Edit(edit), keys); }
+    void TypeInto(QWidget* widget, const QString& keys);
     void PressEnter(const QString& edit, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void Pick(const QString& combo, int index);
     void Click(const QString& button);

@@ -164,7 +164,14 @@ TEST_F(LayoutTest, NumberEditsShowTheirLongestValuesWhole)
         {"Edt_Increment", -1, "-9999"},
         {"Edt_Digits", -1, "99"},
         {"Edt_SubAddress_MaxCount", -1, "999"},
+        {"Edt_EndNo", series::IndexOf(series::Radix::Decimal), "-2147483648"},
+        {"Edt_EndNo", series::IndexOf(series::Radix::Octal), "37777777777"},
+        {"Edt_EndNo", series::IndexOf(series::Radix::Hexadecimal), "FFFFFFFF"},
+        {"Edt_SubStart", -1, "2147483647"},
+        {"Edt_Columns", -1, "99999"},
+        {"Edt_Repeat", -1, "99999"},
     };
+    Click("Btn_ListArea");
     for (const LongestText& c : cases) {
         SCOPED_TRACE(std::string(c.edit) + " " + c.text);
         if (c.radix >= 0 && Control<QComboBox>("Cmb_DataType")->currentIndex() != c.radix)
@@ -356,6 +363,8 @@ TEST_F(LayoutTest, EveryControlWritesInTwelvePixelPGothic)
 
 TEST_F(LayoutTest, TabGoesThroughTheControlsInTheLayoutsOrder)
 {
+    // One row for each group of the layout.
+    // clang-format off
     const QStringList expected = {
         "Edt_Prefix", "Chk_Prefix", "Edt_Suffix", "Chk_Suffix",
         "Edt_Digits", "Cmb_Padding",
@@ -363,8 +372,15 @@ TEST_F(LayoutTest, TabGoesThroughTheControlsInTheLayoutsOrder)
         "Memo1", "Btn_Preview",
         "Chk_SubAddress_Enable", "Edt_SubAddress_Delimiter", "Edt_SubAddress_MaxCount", "Chk_SubAddress_Padding",
         "Cmb_StoreNo", "Btn_Store", "Btn_Retrieve", "Btn_Save", "Btn_Load",
-        "Btn_Copy", "Btn_Exit", "Btn_Expand",
+        "Cmb_Preset", "Btn_PresetSave", "Btn_PresetDelete",
+        "Edt_Template", "Btn_TemplateFields", "Edt_Header",
+        "Edt_Columns", "Chk_Join", "Edt_Join", "Edt_Repeat",
+        "Edt_SubStart", "Cmb_SubRadix", "Chk_Lowercase",
+        "Chk_End", "Edt_EndNo", "Chk_Binary",
+        "Cmb_Encoding", "Cmb_LineEnd",
+        "Btn_Copy", "Btn_Exit", "Btn_Expand", "Btn_ListArea",
     };
+    // clang-format on
     QStringList chain;
     QWidget* widget = Edit("Edt_Prefix");
     do {
@@ -394,9 +410,9 @@ TEST_F(LayoutTest, TabPassesTheSlotAreaByWhileTheWindowIsCollapsed)
 {
     const QStringList slotArea = {"Cmb_StoreNo", "Btn_Store", "Btn_Retrieve", "Btn_Save", "Btn_Load"};
     QStringList collapsed = {
-        "Chk_Prefix",    "Chk_Suffix",    "Cmb_Padding", "Edt_StartNo", "Cmb_DataType",
-        "Edt_DataCount", "Edt_Increment", "Memo1",       "Btn_Preview", "Chk_SubAddress_Enable",
-        "Btn_Copy",      "Btn_Exit",      "Btn_Expand",
+        "Chk_Prefix",    "Chk_Suffix",    "Cmb_Padding", "Edt_StartNo",  "Cmb_DataType",
+        "Edt_DataCount", "Edt_Increment", "Memo1",       "Btn_Preview",  "Chk_SubAddress_Enable",
+        "Btn_Copy",      "Btn_Exit",      "Btn_Expand",  "Btn_ListArea",
     };
     // The disabled edits are left out; Edt_Prefix is where the round starts.
     EXPECT_EQ(TabStops(Edit("Edt_Prefix"), false), collapsed);

@@ -120,6 +120,22 @@ TEST_F(ProgressTest, ALongCopyShowsItsShareDoneAndItsCancelLeavesTheClipboard)
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), CopiedLines({"D0", "D1"}));
 }
 
+// Ten million lines of a template set in the list area, the end value counting them.
+TEST_F(ProgressTest, ALongTemplateCopyShowsTheDialogAndItsCancelLeavesTheClipboard)
+{
+    QGuiApplication::clipboard()->setText("kept");
+    Click("Btn_ListArea");
+    Control<QCheckBox>("Chk_End")->setChecked(true);
+    Write("Edt_EndNo", "9999999");
+    Write("Edt_Template", "\"Tag{n}\",\"{value+40001}\",Word");
+    WhenTheDialogIsUp(PressCancel);
+    Click("Btn_Copy");
+
+    ExpectTheDialogAsSeen();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
 TEST_F(ProgressTest, ACancelledFullPreviewKeepsWhatTheMemoShowed)
 {
     AskForTheLargestList();

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -107,6 +108,36 @@ TEST(QtDialogsTest, OkCancelAnswersOkOrCancel)
     EXPECT_EQ(seen.defaultButton, QMessageBox::Ok);
     WhileUp([&] { answer = dialogs.AskOkCancel("?", "c"); }, [](QMessageBox* box) { Press(box, QMessageBox::Ok); });
     EXPECT_EQ(answer, BoxAnswer::Ok);
+}
+
+// Runs the text question while a timer works it with `answer` once it is up.
+std::optional<std::string> AskTextAnswered(QtDialogs& dialogs, const std::function<void(QInputDialog*)>& answer)
+{
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget()))
+            answer(box);
+    });
+    timer.start(10);
+    return dialogs.AskText("ﾌﾟﾘｾｯﾄの名前:", "ﾌﾟﾘｾｯﾄの保存", "old-name");
+}
+
+TEST(QtDialogsTest, TextQuestionGivesWhatIsTypedOverWhatItSuggestsOrNothingForCancel)
+{
+    QtDialogs dialogs("クイレット");
+    QString title, label, suggested;
+    const std::optional<std::string> typed = AskTextAnswered(dialogs, [&](QInputDialog* box) {
+        title = box->windowTitle();
+        label = box->labelText();
+        suggested = box->textValue();
+        box->setTextValue(QStringLiteral("my-tags"));
+        box->accept();
+    });
+    EXPECT_EQ(typed, "my-tags");
+    EXPECT_EQ(title, "ﾌﾟﾘｾｯﾄの保存");
+    EXPECT_EQ(label, "ﾌﾟﾘｾｯﾄの名前:");
+    EXPECT_EQ(suggested, "old-name");
+    EXPECT_EQ(AskTextAnswered(dialogs, [](QInputDialog* box) { box->reject(); }), std::nullopt);
 }
 
 const char* const kFilter = "連番作成設定ﾌｧｲﾙ (*.kvex)";

@@ -7,7 +7,7 @@
 
 void PrintTo(const Box& box, std::ostream* os)
 {
-    static const char* const kKinds[] = {"Notice", "OkCancel", "YesNoCancel", "Error", "OpenFile", "SaveFile"};
+    static const char* const kKinds[] = {"Notice", "OkCancel", "YesNoCancel", "Error", "OpenFile", "SaveFile", "Text"};
     *os << kKinds[box.kind] << "(" << ::testing::PrintToString(box.text);
     if (!box.caption.empty())
         *os << ", " << ::testing::PrintToString(box.caption);
@@ -63,6 +63,14 @@ BoxAnswer ScriptedDialogs::AskYesNoCancel(const std::string& text, const std::st
 }
 
 void ScriptedDialogs::Error(const std::string& text) { Show({Box::Error, text, ""}); }
+
+std::optional<std::string> ScriptedDialogs::AskText(const std::string& text, const std::string& caption,
+                                                    const std::string&)
+{
+    const Box question{Box::Text, text, caption};
+    Show(question);
+    return Take(texts, question, std::optional<std::string>());
+}
 
 std::optional<std::string> ScriptedDialogs::OpenFileName(const std::string& filter, const std::string& defaultSuffix)
 {

@@ -11,7 +11,7 @@
 
 // One box or file dialog as the user would have seen it.
 struct Box {
-    enum Kind { Notice, OkCancel, YesNoCancel, Error, OpenFile, SaveFile };
+    enum Kind { Notice, OkCancel, YesNoCancel, Error, OpenFile, SaveFile, Text };
     Kind kind;
     std::string text;     // a file dialog's filters, ";;" between them
     std::string caption;  // empty for the boxes captioned with the application title; a file dialog's default suffix
@@ -31,6 +31,8 @@ public:
     BoxAnswer AskOkCancel(const std::string& text, const std::string& caption) override;
     BoxAnswer AskYesNoCancel(const std::string& text, const std::string& caption) override;
     void Error(const std::string& text) override;
+    std::optional<std::string> AskText(const std::string& text, const std::string& caption,
+                                       const std::string& suggested) override;
     std::optional<std::string> OpenFileName(const std::string& filter, const std::string& defaultSuffix) override;
     std::optional<std::string> SaveFileName(const std::string& filter, const std::string& defaultSuffix) override;
     std::optional<TypedFileName> SaveTypedFileName(const std::vector<std::string>& filters,
@@ -39,6 +41,8 @@ public:
 
     std::vector<Box> shown;
     std::deque<BoxAnswer> answers;
+    // What each text question gives, in turn; nothing is the user's Cancel.
+    std::deque<std::optional<std::string>> texts;
     // What each file dialog gives, in turn; nothing is the user's Cancel.
     std::deque<std::optional<std::string>> fileNames;
     // The file type each dialog offering several gives, in turn; none left: the type

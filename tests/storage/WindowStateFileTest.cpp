@@ -32,6 +32,9 @@ TEST(WindowStateFile, ReadsEachLineByItsKeyAndPassesOverWhatItCannotRead)
     const ReadCase cases[] = {
         {"as written", "Left: 120\r\nTop: 80\r\nExpanded: 1\r\n", {kPlace, true}},
         {"collapsed", "Left: 120\r\nTop: 80\r\nExpanded: 0\r\n", {kPlace, false}},
+        {"with the list area", "Left: 120\r\nTop: 80\r\nExpanded: 0\r\nList_Area: 1\r\n", {kPlace, false, true}},
+        {"the list area alone", "List_Area: 1\r\n", {std::nullopt, false, true}},
+        {"the list area not shown", "Expanded: 1\r\nList_Area: 0\r\n", {std::nullopt, true, false}},
         {"LF line ends, no final line end", "Left: 120\nTop: 80\nExpanded: 1", {kPlace, true}},
         {"any order", "Expanded: 1\r\nTop: 80\r\nLeft: 120\r\n", {kPlace, true}},
         {"blanks and tabs around key and value", " Left :\t120 \r\nTop:80\r\n", {kPlace, false}},
@@ -55,6 +58,7 @@ TEST(WindowStateFile, ReadsEachLineByItsKeyAndPassesOverWhatItCannotRead)
         {"two values on a line", "Left: 120 80\r\nTop: 80\r\n", {}},
         {"Expanded neither 0 nor 1", "Left: 120\r\nTop: 80\r\nExpanded: 2\r\n", {kPlace, false}},
         {"Expanded a word", "Expanded: yes\r\n", {}},
+        {"List_Area neither 0 nor 1", "List_Area: 2\r\n", {}},
         {"a line cut off by a full disk", "Left: 120\r\nTo", {}},
         {"binary rubbish", Bytes("\0\xff\x81:\x01\r\nLeft: 120\r\nTop: 80\r\n"), {kPlace, false}},
         {"a NUL inside a value",
@@ -73,12 +77,19 @@ TEST(WindowStateFile, WritesThreeLinesOrOnlyExpandedWithoutAPlace)
     EXPECT_EQ(FormatWindowState({std::nullopt, true}), "Expanded: 1\r\n");
 }
 
+TEST(WindowStateFile, WritesTheListAreaOnlyWhenItShows)
+{
+    EXPECT_EQ(FormatWindowState({kPlace, true, true}), "Left: 120\r\nTop: 80\r\nExpanded: 1\r\nList_Area: 1\r\n");
+    EXPECT_EQ(FormatWindowState({std::nullopt, false, true}), "Expanded: 0\r\nList_Area: 1\r\n");
+}
+
 TEST(WindowStateFile, WhatIsWrittenReadsBack)
 {
     TempFolder folder;
     const std::string path = folder.File("window.dat");
-    for (const WindowState& state : {WindowState{kPlace, true}, WindowState{WindowPlace{INT32_MIN, INT32_MAX}, false},
-                                     WindowState{std::nullopt, true}, WindowState{}}) {
+    for (const WindowState& state :
+         {WindowState{kPlace, true}, WindowState{WindowPlace{INT32_MIN, INT32_MAX}, false},
+          WindowState{std::nullopt, true}, WindowState{kPlace, false, true}, WindowState{}}) {
         ASSERT_TRUE(SaveWindowState(path, state));
         EXPECT_EQ(ReadWindowState(path), state);
     }

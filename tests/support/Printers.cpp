@@ -31,7 +31,7 @@ void PrintTo(const WindowState& state, std::ostream* os)
         *os << state.place->left << ", " << state.place->top;
     else
         *os << "none";
-    *os << ", expanded " << state.expanded << "}";
+    *os << ", expanded " << state.expanded << ", list area " << state.listArea << "}";
 }
 
 void PrintTo(const ListPreset& p, std::ostream* os)
