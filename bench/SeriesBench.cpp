@@ -84,6 +84,23 @@ void BM_QuietPreviewCount99999(benchmark::State& state)
 }
 BENCHMARK(BM_QuietPreviewCount99999)->Arg(0)->Arg(999)->Unit(benchmark::kMicrosecond);
 
+// The same through the template the window's list area would hold for a KEPServerEX tag
+// list, which the quiet preview follows as it follows the prefix.
+void BM_QuietTemplatePreviewCount99999(benchmark::State& state)
+{
+    SERIES_SETTING setting = LargestSetting();
+    setting.SubAdd_Count = static_cast<int32_t>(state.range(0));
+    setting.SubAdd_Enable = setting.SubAdd_Count > 0;
+    SeriesOptions quiet;
+    quiet.Interactive = false;
+    quiet.format.lineTemplate = series::ParseLineTemplate("\"Tag{n}\",{entry:q},{value+40001:q},Word,1,R/W,100,,,,,,,,,,\"\",");
+    for (auto _ : state) {
+        std::string preview = series::MakeSeries(setting, FilledScreen(setting), quiet).text;
+        benchmark::DoNotOptimize(preview.data());
+    }
+}
+BENCHMARK(BM_QuietTemplatePreviewCount99999)->Arg(0)->Arg(999)->Unit(benchmark::kMicrosecond);
+
 // Takes the list and keeps nothing: the generation alone is measured.
 class CountingSink {
 public:
