@@ -316,4 +316,18 @@ std::string ReadEscapes(std::string_view text)
     return out;
 }
 
+std::string WithEscapes(std::string_view text)
+{
+    std::string escaped;
+    for (const char c : text) {
+        if (c == '\\')
+            escaped += "\\\\";
+        else if (c == '\t')
+            escaped += "\\t";
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
 }  // namespace series

@@ -96,5 +96,7 @@ LineTemplate ParseLineTemplate(std::string_view text);
 // A text with the template's escapes ("\t", "\\") but no fields, such as a header line:
 // braces are characters. Throws TemplateError for any other backslash.
 std::string ReadEscapes(std::string_view text);
+// The reverse: `text` with its tabs and backslashes as the escapes ReadEscapes reads back.
+std::string WithEscapes(std::string_view text);
 
 }  // namespace series

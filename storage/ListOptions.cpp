@@ -9,21 +9,6 @@ namespace {
 constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kLf = "\n";
 
-// The text with the template's escapes that ReadEscapes reads back as `text`.
-std::string WithEscapes(std::string_view text)
-{
-    std::string escaped;
-    for (const char c : text) {
-        if (c == '\\')
-            escaped += "\\\\";
-        else if (c == '\t')
-            escaped += "\\t";
-        else
-            escaped += c;
-    }
-    return escaped;
-}
-
 }  // namespace
 
 series::SeriesFormat FormatOf(const ListOptions& options)
@@ -70,7 +55,7 @@ ListPreset PresetOf(const ListOptions& options, std::string name, std::string ab
     if (options.columns != 0)
         preset.columns = options.columns;
     if (options.join)
-        preset.join = WithEscapes(*options.join);
+        preset.join = series::WithEscapes(*options.join);
     preset.encoding = options.encoding;
     if (options.lfLineEnds)
         preset.lineEnd = std::string(kLf);

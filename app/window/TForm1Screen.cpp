@@ -236,9 +236,9 @@ void TForm1::WriteListArea()
     ui->Edt_Header->setLines(o.header);
     SetTextOf(ui->Edt_Columns, IntToStr(o.columns));
     ui->Chk_Join->setChecked(o.join.has_value());
-    // A preset writes the join text with the template's escapes, as the edit shows it.
+    // The edit shows the join text with the template's escapes, "\t" for a tab.
     if (o.join)
-        SetTextOf(ui->Edt_Join, storage::PresetOf(o, {}, {}).join.value_or(""));
+        SetTextOf(ui->Edt_Join, series::WithEscapes(*o.join));
     ui->Cmb_Encoding->setCurrentIndex(o.encoding ? 1 + IndexIn(kEncodings, *o.encoding) : 0);
     ui->Cmb_LineEnd->setCurrentIndex(o.lfLineEnds ? kLfItem : 0);
     ShowChosenPreset();

@@ -182,6 +182,13 @@ TEST(ParseLineTemplate, RefusesWhatItCannotReadQuotingThePartAtFault)
     }
 }
 
+TEST(WithEscapes, WritesWhatReadEscapesReadsBack)
+{
+    EXPECT_EQ(WithEscapes("Tag\tAddress\\{n}"), "Tag\\tAddress\\\\{n}");
+    for (const char* text : {"", "a\tb", "\\", "\\t", "{n}\t\\\\", "ﾀｸﾞ\t番地"})
+        EXPECT_EQ(ReadEscapes(WithEscapes(text)), text) << text;
+}
+
 TEST(ReadEscapes, ReadsTabsAndBackslashesAndLeavesBracesAlone)
 {
     EXPECT_EQ(ReadEscapes("Tag\\tAddress\\\\{n}"), "Tag\tAddress\\{n}");
