@@ -79,6 +79,13 @@ std::string IntToOct(int32_t value)
     return std::string(text, end);
 }
 
+std::string IntToBin(int32_t value)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, static_cast<uint32_t>(value), 2).ptr;
+    return std::string(text, end);
+}
+
 std::string Trim(std::string_view text)
 {
     auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };

@@ -25,6 +25,8 @@ std::string IntToStr(int64_t value);
 std::string IntToHex(int32_t value, int digits);
 // Octal of the 32-bit pattern, as printf's "%o" writes it.
 std::string IntToOct(int32_t value);
+// Binary of the 32-bit pattern, without leading zeros.
+std::string IntToBin(int32_t value);
 // Removes leading and trailing bytes 0 to 32.
 std::string Trim(std::string_view text);
 

@@ -54,14 +54,6 @@ std::string EndRefusalText(const series::EndRefusal& refusal)
 
 std::string TextOf(const QLineEdit* edit) { return edit->text().toStdString(); }
 
-// The 32-bit pattern of `value` in radix 2, as a list in radix 2 writes it.
-std::string BinaryText(int32_t value)
-{
-    std::string text;
-    series::AppendNumber(text, series::NumberStyle{2}, value);
-    return text;
-}
-
 void SetTextOf(QLineEdit* edit, const std::string& text) { edit->setText(QString::fromStdString(text)); }
 
 // A switched-off prefix or suffix edit takes the colour of the form around it; a
@@ -198,7 +190,7 @@ void TForm1::WriteScreen()
     ui->Cmb_DataType->setCurrentIndex(values_.ScrRadix);
     const std::optional<Radix> radix = series::RadixOf(values_.ScrRadix);
     if (listOptions_.binary)
-        SetTextOf(ui->Edt_StartNo, BinaryText(values_.ScrStartNo));
+        SetTextOf(ui->Edt_StartNo, series::IntToBin(values_.ScrStartNo));
     else if (radix == Radix::Octal)
         SetTextOf(ui->Edt_StartNo, series::IntToOct(values_.ScrStartNo));
     else if (radix == Radix::Decimal)

@@ -45,6 +45,14 @@ TEST(IntToOct, ShowsThe32BitPatternAsPrintfDoes)
     EXPECT_EQ(IntToOct(INT32_MIN), "20000000000");
 }
 
+TEST(IntToBin, ShowsThe32BitPattern)
+{
+    EXPECT_EQ(IntToBin(0), "0");
+    EXPECT_EQ(IntToBin(5), "101");
+    EXPECT_EQ(IntToBin(-1), std::string(32, '1'));
+    EXPECT_EQ(IntToBin(INT32_MIN), "1" + std::string(31, '0'));
+}
+
 TEST(Trim, RemovesBytesUpTo32AtBothEnds)
 {
     EXPECT_EQ(Trim("  AB "), "AB");
