@@ -7,6 +7,21 @@
 
 namespace storage {
 
+namespace {
+
+// `text` made code page 932 where it stands; false, and left as it was, when that
+// cannot hold it.
+bool EncodeCp932InPlace(std::string& text)
+{
+    std::string encoded;
+    if (!Utf8ToCp932(text, encoded))
+        return false;
+    text = std::move(encoded);
+    return true;
+}
+
+}  // namespace
+
 const std::string& ListTextOf(const series::SERIES_SETTING& setting, ListText text)
 {
     switch (text) {
@@ -28,34 +43,24 @@ std::string& ListTextOf(series::SERIES_SETTING& setting, ListText text)
 std::optional<ListText> EncodeListTextsCp932(series::SERIES_SETTING& setting)
 {
     for (const ListText which : {ListText::Prefix, ListText::Suffix, ListText::Delimiter}) {
-        std::string& text = ListTextOf(setting, which);
-        std::string encoded;
-        if (!Utf8ToCp932(text, encoded))
+        if (!EncodeCp932InPlace(ListTextOf(setting, which)))
             return which;
-        text = std::move(encoded);
     }
     return std::nullopt;
 }
 
 std::optional<FormatTextAt> EncodeFormatTextsCp932(series::SeriesFormat& format)
 {
-    const auto encode = [](std::string& text) {
-        std::string encoded;
-        if (!Utf8ToCp932(text, encoded))
-            return false;
-        text = std::move(encoded);
-        return true;
-    };
-    if (format.join && !encode(*format.join))
+    if (format.join && !EncodeCp932InPlace(*format.join))
         return FormatTextAt{FormatText::Join};
     if (format.lineTemplate) {
         for (series::LineTemplate::Piece& piece : format.lineTemplate->pieces) {
-            if (!encode(piece.text))
+            if (!EncodeCp932InPlace(piece.text))
                 return FormatTextAt{FormatText::Template};
         }
     }
     for (std::size_t line = 0; line < format.header.size(); ++line) {
-        if (!encode(format.header[line]))
+        if (!EncodeCp932InPlace(format.header[line]))
             return FormatTextAt{FormatText::Header, line};
     }
     format.cp932 = true;
