@@ -69,18 +69,26 @@ void BM_LargestListVsFreshMemory(benchmark::State& state)
 }
 BENCHMARK(BM_LargestListVsFreshMemory)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// Arguments: sub-addresses per value, 0 for none.
-void BM_QuietPreviewCount99999(benchmark::State& state)
+// The quiet preview of the largest setting with `state.range(0)` sub-addresses per value
+// (0 for none), through `lineTemplate` if any.
+void QuietPreviews(benchmark::State& state, const char* lineTemplate)
 {
     SERIES_SETTING setting = LargestSetting();
     setting.SubAdd_Count = static_cast<int32_t>(state.range(0));
     setting.SubAdd_Enable = setting.SubAdd_Count > 0;
     SeriesOptions quiet;
     quiet.Interactive = false;
+    if (lineTemplate)
+        quiet.format.lineTemplate = series::ParseLineTemplate(lineTemplate);
     for (auto _ : state) {
         std::string preview = series::MakeSeries(setting, FilledScreen(setting), quiet).text;
         benchmark::DoNotOptimize(preview.data());
     }
+}
+
+void BM_QuietPreviewCount99999(benchmark::State& state)
+{
+    QuietPreviews(state, nullptr);
 }
 BENCHMARK(BM_QuietPreviewCount99999)->Arg(0)->Arg(999)->Unit(benchmark::kMicrosecond);
 
@@ -88,16 +96,7 @@ BENCHMARK(BM_QuietPreviewCount99999)->Arg(0)->Arg(999)->Unit(benchmark::kMicrose
 // list, which the quiet preview follows as it follows the prefix.
 void BM_QuietTemplatePreviewCount99999(benchmark::State& state)
 {
-    SERIES_SETTING setting = LargestSetting();
-    setting.SubAdd_Count = static_cast<int32_t>(state.range(0));
-    setting.SubAdd_Enable = setting.SubAdd_Count > 0;
-    SeriesOptions quiet;
-    quiet.Interactive = false;
-    quiet.format.lineTemplate = series::ParseLineTemplate("\"Tag{n}\",{entry:q},{value+40001:q},Word,1,R/W,100,,,,,,,,,,\"\",");
-    for (auto _ : state) {
-        std::string preview = series::MakeSeries(setting, FilledScreen(setting), quiet).text;
-        benchmark::DoNotOptimize(preview.data());
-    }
+    QuietPreviews(state, "\"Tag{n}\",{entry:q},{value+40001:q},Word,1,R/W,100,,,,,,,,,,\"\",");
 }
 BENCHMARK(BM_QuietTemplatePreviewCount99999)->Arg(0)->Arg(999)->Unit(benchmark::kMicrosecond);
 
