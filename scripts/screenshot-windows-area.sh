@@ -25,24 +25,11 @@ while read -r file; do
   mkdir -p "$app/$(dirname "$file")"
   cp "$build/app/$file" "$app/$file"
 done <"$build/app/kuiretto_runtime.txt"
-# The fourteen lines of a first start, then the options of the preset (all ASCII, so
-# the code page 932 file needs no conversion), each line ended by CR LF.
+# The fourteen lines of a first start (the tests' fixture), then the options of the
+# preset, all ASCII, so the code page 932 file needs no conversion; CR LF like them.
 crlf() { sed 's/$/\r/'; }
-crlf >"$app/setting.dat" <<'EOF'
-Radix: 1
-Start_No: 0
-Count: 10
-Increment: 1
-Prefix: 1
-Prefix_Str: D
-Suffix: 0
-Suffix_Str: NULL
-Padding: 0
-Digits: 3
-SubAdd_Enable: 0
-SubAdd_Padding: 0
-SubAdd_Delimiter: .
-SubAdd_Count: 16
+cp "$root/tests/fixtures/setting_first_start.dat" "$app/setting.dat"
+crlf >>"$app/setting.dat" <<'EOF'
 Kuiretto_Options: 1
 Template: "Tag{value+1}","{value+40001}",Word,1,R/W,100,,,,,,,,,,"",
 Header: Tag Name,Address,Data Type,Respect Data Type,Client Access,Scan Rate,Scaling,Raw Low,Raw High,Scaled Low,Scaled High,Scaled Data Type,Clamp Low,Clamp High,Eng Units,Description,Negate Value
